@@ -1,0 +1,14 @@
+// Start-up sequence and main loop of the engine.
+#include <stdio.h>
+#include <SDL.h>
+
+#include "doomtype.h"
+
+extern "C" int SDL_main(int argc, char *argv[])
+{
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) == -1) {
+    puts("Failed to initialize SDL library.\n");
+    return -1;
+  }
+  return 0;
+}
