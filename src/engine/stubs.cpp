@@ -7,7 +7,19 @@
 #include "m_misc.h"
 
 // g_game
+#include <stdarg.h>
+#include <stdio.h>
 boolean G_CheckDemoStatus(void) { return false; }
+int demo_version = 203;
+int demo_insurance;
+void vorn_printf(const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  vprintf(fmt, ap);
+  va_end(ap);
+  putchar('\n');
+}
 
 // i_sound
 void I_InitSound(void) {}
@@ -25,15 +37,7 @@ int W_GetNumForName(const char *name) { I_Error("W_GetNumForName: %.8s not found
 int W_LumpLength(int lump) { I_Error("W_LumpLength: %i >= numlumps", lump); }
 void *W_CacheLumpNum(int lump, int tag) { I_Error("W_CacheLumpNum: %i >= numlumps", lump); }
 
-// z_zone
-#include "z_zone.h"
-void *(Z_Malloc)(size_t size, int tag, void **user, const char *file, int line)
-{
-  void *p = calloc(1, size ? size : 1);
-  if (!p)
-    I_Error("Z_Malloc: Failure trying to allocate %lu bytes", (unsigned long)size);
-  if (user)
-    *user = p;
-  return p;
-}
-void (Z_Free)(void *p, const char *file, int line) { free(p); }
+// i_video
+#include "i_video.h"
+void I_BeginRead(void) {}
+void I_EndRead(void) {}
