@@ -1,0 +1,7 @@
+// Monster AI and the boss brain.
+#ifndef P_ENEMY_H
+#define P_ENEMY_H
+
+void P_SpawnBrainTargets(void);
+
+#endif

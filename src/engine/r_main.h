@@ -1,0 +1,15 @@
+// Renderer set-up and frame: view state and point location.
+#ifndef R_MAIN_H
+#define R_MAIN_H
+
+#include "m_fixed.h"
+#include "r_defs.h"
+
+// Visit mark shared by the BSP walk and the play code's queries: a record
+// whose validcount equals it was handled in the current pass.
+extern int validcount;
+
+int          R_PointOnSide(fixed_t x, fixed_t y, const node_t *node);
+subsector_t *R_PointInSubsector(fixed_t x, fixed_t y);
+
+#endif

@@ -1,0 +1,30 @@
+// Intermission: the record the game fills when a level is completed.
+#ifndef WI_STUFF_H
+#define WI_STUFF_H
+
+#include <stdint.h>
+
+#include "doomdef.h"
+
+// One player's results; all fields are 32-bit.
+struct wbplayerstruct_t {
+  int32_t in;          // slot in use
+  int32_t skills;      // monsters killed
+  int32_t sitems;
+  int32_t ssecret;
+  int32_t stime;       // level time in tics
+  int32_t frags[MAXPLAYERS];
+  int32_t score;
+};
+
+struct wbstartstruct_t {
+  int32_t epsd;        // episode, 0-based
+  int32_t didsecret;
+  int32_t last, next;  // levels, 0-based
+  int32_t maxkills, maxitems, maxsecret, maxfrags;
+  int32_t partime;     // tics
+  int32_t pnum;        // console player
+  wbplayerstruct_t plyr[MAXPLAYERS];
+};
+
+#endif
