@@ -33,4 +33,57 @@ extern int precache;
 // Puts player p at a random deathmatch start.
 void G_DeathMatchSpawnPlayer(int playernum);
 
+// Compatibility switches: index of each rule in comp[] and default_comp[].
+enum {
+  comp_telefrag,
+  comp_dropoff,
+  comp_vile,
+  comp_pain,
+  comp_skull,
+  comp_blazing,
+  comp_doorlight,
+  comp_model,
+  comp_god,
+  comp_falloff,
+  comp_floors,
+  comp_skymap,
+  comp_pursuit,
+  comp_doorstuck,
+  comp_staylift,
+  comp_zombie,
+  comp_stairs,
+  comp_infcheat,
+  comp_zerotags,
+  COMP_NUM,        // rules in use
+  COMP_TOTAL = 32  // room kept in demos and savegames
+};
+
+// Play rules: the configured default of each and the working copy that a
+// new game takes from it.
+extern int comp[COMP_TOTAL], default_comp[COMP_TOTAL];
+extern int weapon_recoil, default_weapon_recoil;
+extern int player_bobbing, default_player_bobbing;
+extern int monsters_remember, default_monsters_remember;
+extern int monster_infighting, default_monster_infighting;
+extern int monster_backing, default_monster_backing;
+extern int monster_avoid_hazards, default_monster_avoid_hazards;
+extern int monster_friction, default_monster_friction;
+extern int help_friends, default_help_friends;
+extern int monkeys, default_monkeys;
+extern int classic_bfg, default_classic_bfg;
+extern int dogs, default_dogs;               // helper dogs (setting player_helpers)
+extern int dog_jumping, default_dog_jumping;
+extern int friend_distance, default_friend_distance;
+extern int default_demo_insurance;           // 1 always, 2 only while recording
+
+// Other settings of the game unit.
+extern int defaultskill;                     // 1..5, the menu's first choice
+extern int autorun;
+extern int vorn_weapon_toggles;              // one key cycles fist/chainsaw, shotguns
+extern int default_bodyquesize;              // setting max_player_corpse
+
+// The player's weapon order (row 0, from the settings) and the fixed order
+// of old demos (row 1); each ends with 0.
+extern int weapon_preferences[2][NUMWEAPONS + 1];
+
 #endif

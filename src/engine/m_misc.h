@@ -1,7 +1,180 @@
-// Configuration defaults and file; file and screenshot services.
+// Configuration defaults and file, the OPTIONS lump, whole-file reading and
+// writing, screenshots and small text drawing.
 #ifndef M_MISC_H
 #define M_MISC_H
 
-void M_SaveDefaults(void);
+#include "doomtype.h"
+
+struct setup_menu_t;
+
+// One stored value of a setting: numbers and strings share the slot.
+// String variables always hold zone copies (PU_STATIC).
+union config_t
+{
+  int   i;
+  char *s;
+};
+
+// The variable a row sets: an int or a char* variable, by the row's isstr.
+union configvar_t
+{
+  int   *i;
+  char **s;
+};
+
+// The built-in default of a row; string defaults are literals.
+union defaultvalue_t
+{
+  int         i;
+  const char *s;
+};
+
+// Limit value meaning "no limit on this side".
+#define UL (-123456789)
+
+// The setup screen that shows a row.
+enum ss_types
+{
+  ss_none,
+  ss_keys,
+  ss_weap,
+  ss_stat,
+  ss_auto,
+  ss_enem,
+  ss_mess,
+  ss_chat,
+  ss_general,
+  ss_compat,
+  ss_max
+};
+
+struct default_limit_t
+{
+  int min;
+  int max;
+};
+
+// One setting of the configuration file.
+struct default_t
+{
+  const char      *name;         // key in the file
+  configvar_t      location;     // the stored default the file sets
+  configvar_t      current;      // the value in force, also set by OPTIONS (or null)
+  defaultvalue_t   defaultvalue; // built-in default
+  default_limit_t  limit;        // UL on a side: unlimited
+  int              isstr;        // 0 number, 1 string
+  ss_types         setupscreen;  // setup screen that edits it
+  int              wad_allowed;  // an OPTIONS lump may set it
+  const char      *help;         // one-line description
+
+  default_t       *first;        // head of the hash bucket numbered by this row's position
+  default_t       *next;         // next row of the same bucket
+  int              modified;     // an OPTIONS lump changed the row
+  config_t         orig_default; // value before the first OPTIONS change; what the file gets
+  setup_menu_t    *setup_menu;   // setup-screen item that shows the row (filled by the menus)
+};
+
+// Number of rows of the defaults table (without the terminating row);
+// also the number of hash buckets.
+#define NUMDEFAULTS 221
+
+extern default_t defaults[];
+
+extern char *defaultfile;      // configuration file name once chosen
+extern int   defaults_loaded;  // M_LoadDefaults has run
+extern int   config_help;      // write help lines into the file
+extern int   config_help_header;
+extern int   screenshot_pcx;   // 1 PCX, 0 BMP screenshots
+
+// Key, mouse and joystick bindings.
+extern int key_right;
+extern int key_left;
+extern int key_up;
+extern int key_down;
+extern int key_menu_right;
+extern int key_menu_left;
+extern int key_menu_up;
+extern int key_menu_down;
+extern int key_menu_backspace;
+extern int key_menu_escape;
+extern int key_menu_enter;
+extern int key_strafeleft;
+extern int key_straferight;
+extern int key_fire;
+extern int key_use;
+extern int key_strafe;
+extern int key_speed;
+extern int key_savegame;
+extern int key_loadgame;
+extern int key_soundvolume;
+extern int key_hud;
+extern int key_quicksave;
+extern int key_endgame;
+extern int key_messages;
+extern int key_quickload;
+extern int key_quit;
+extern int key_gamma;
+extern int key_spy;
+extern int key_pause;
+extern int key_autorun;
+extern int key_chat;
+extern int key_backspace;
+extern int key_enter;
+extern int key_map;
+extern int key_map_right;
+extern int key_map_left;
+extern int key_map_up;
+extern int key_map_down;
+extern int key_map_zoomin;
+extern int key_map_zoomout;
+extern int key_map_gobig;
+extern int key_map_follow;
+extern int key_map_mark;
+extern int key_map_clear;
+extern int key_map_grid;
+extern int key_reverse;
+extern int key_zoomin;
+extern int key_zoomout;
+extern int key_weapontoggle;
+extern int key_weapon1;
+extern int key_weapon2;
+extern int key_weapon3;
+extern int key_weapon4;
+extern int key_weapon5;
+extern int key_weapon6;
+extern int key_weapon7;
+extern int key_weapon8;
+extern int key_weapon9;
+extern int key_screenshot;
+extern int key_setup;
+extern int mouseb_fire;
+extern int mouseb_strafe;
+extern int mouseb_forward;
+extern int joyb_fire;
+extern int joyb_strafe;
+extern int joyb_speed;
+extern int joyb_use;
+
+// Configuration file and OPTIONS lump.
+void       M_LoadDefaults(void);
+void       M_SaveDefaults(void);
+void       M_LoadOptions(void);
+default_t *M_LookupDefault(const char *name);
+int        M_ParseOption(const char *line, int wad);
+unsigned   default_hash(const char *name);
+
+// Whole files.
+int M_WriteFile(const char *name, const void *source, int length);
+int M_ReadFile(const char *name, byte **buffer);
+
+// Screenshots.
+void M_ScreenShot(void);
+int  WritePCXfile(const char *filename, const byte *data, int width, int height,
+                  const byte *palette);
+int  WriteBMPfile(const char *filename, const byte *data, int width, int height,
+                  const byte *palette);
+
+// Small-font text straight onto the screen.
+int M_DrawText(int x, int y, boolean direct, const char *string);
 
 #endif

@@ -12,4 +12,6 @@ extern int validcount;
 int          R_PointOnSide(fixed_t x, fixed_t y, const node_t *node);
 subsector_t *R_PointInSubsector(fixed_t x, fixed_t y);
 
+extern int flashing_hom;          // flash the areas the view left unpainted
+
 #endif

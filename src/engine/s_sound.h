@@ -2,6 +2,17 @@
 #ifndef S_SOUND_H
 #define S_SOUND_H
 
+struct mobj_t;
+
 void S_Start(void);
+
+// Settings of the sound control.
+extern int snd_SfxVolume;        // 0..15
+extern int snd_MusicVolume;      // 0..15
+extern int numChannels;          // setting snd_channels, 1..128
+extern int pitched_sounds;       // random pitch changes
+
+// Starts a sound at an origin (null: no origin, full volume).
+void S_StartSound(const mobj_t *origin, int sound);
 
 #endif

@@ -24,9 +24,6 @@ void vorn_printf(const char *fmt, ...)
 // i_sound
 void I_InitSound(void) {}
 
-// m_misc
-void M_SaveDefaults(void) {}
-
 // w_wad
 #include <stdlib.h>
 #include "i_system.h"
@@ -129,3 +126,110 @@ const char *sprnames[] = {NULL};
 
 // w_wad
 int W_CheckNumForName(const char *name, int li_namespace) { return -1; }
+#include <string.h>
+void NormalizeSlashes(char *path)
+{
+  char *d = path;
+  for (char *s = path; *s; s++) {
+    char c = *s == '\\' ? '/' : *s;
+    if (c == '/' && d > path && d[-1] == '/')
+      continue;
+    *d++ = c;
+  }
+  while (d > path + 1 && d[-1] == '/')
+    d--;
+  *d = 0;
+}
+
+// d_main
+#include "d_main.h"
+const char *D_VornExeDir(void) { return "."; }
+const char *D_VornExeName(void) { return VORN_PROGRAM_NAME; }
+char *wad_files[2];
+char *deh_files[2];
+
+// g_game (play rules and settings)
+int comp[COMP_TOTAL], default_comp[COMP_TOTAL];
+int weapon_recoil, default_weapon_recoil;
+int player_bobbing = 1, default_player_bobbing = 1;
+int monsters_remember = 1, default_monsters_remember = 1;
+int monster_infighting = 1, default_monster_infighting = 1;
+int monster_backing, default_monster_backing;
+int monster_avoid_hazards = 1, default_monster_avoid_hazards = 1;
+int monster_friction = 1, default_monster_friction = 1;
+int help_friends = 1, default_help_friends = 1;
+int monkeys, default_monkeys;
+int classic_bfg, default_classic_bfg;
+int dogs, default_dogs;
+int dog_jumping = 1, default_dog_jumping = 1;
+int friend_distance = 128, default_friend_distance = 128;
+int default_demo_insurance = 2;
+int defaultskill = 3;
+int autorun;
+int vorn_weapon_toggles = 1;
+int default_bodyquesize = 32;
+int weapon_preferences[2][NUMWEAPONS + 1] = {
+  {6, 9, 4, 3, 2, 8, 5, 7, 1, 0},
+  {6, 9, 4, 3, 2, 8, 5, 7, 1, 0},
+};
+
+// hu_stuff
+#include "hu_stuff.h"
+int hud_distributed, hud_active = 2, hud_displayed, hud_nosecrets = 1;
+int hudcolor_titl = 5, hudcolor_xyco = 3, hudcolor_mesg = 6, hudcolor_chat = 5, hudcolor_list = 5;
+int chat_msg_timer = 4000, hud_msg_timer = 4000, message_timer = 4000;
+int hud_msg_lines = 1, hud_msg_scrollup = 1, hud_msg_timed = 1, message_list, hud_list_bgon;
+char *chat_macros[10];
+int destination_keys[MAXPLAYERS] = {'g', 'i', 'b', 'r'};
+
+// st_stuff
+#include "st_stuff.h"
+int sts_always_red = 1, sts_pct_always_gray, sts_traditional_keys = 1;
+int health_red = 25, health_yellow = 50, health_green = 100;
+int armor_red = 25, armor_yellow = 50, armor_green = 100;
+int ammo_red = 25, ammo_yellow = 50;
+
+// am_map
+#include "am_map.h"
+int mapcolor_back = 247, mapcolor_grid = 104, mapcolor_wall = 23, mapcolor_fchg = 55;
+int mapcolor_cchg = 215, mapcolor_clsd = 208, mapcolor_rkey = 175, mapcolor_bkey = 204;
+int mapcolor_ykey = 231, mapcolor_rdor = 175, mapcolor_bdor = 204, mapcolor_ydor = 231;
+int mapcolor_tele = 119, mapcolor_secr = 252, mapcolor_exit = 0, mapcolor_unsn = 104;
+int mapcolor_flat = 88, mapcolor_sprt = 112, mapcolor_hair = 208, mapcolor_sngl = 208;
+int mapcolor_plyr[MAXPLAYERS] = {112, 88, 64, 176};
+int mapcolor_frnd = 252;
+int map_point_coord = 1, map_secret_after = 1;
+
+// r_data
+#include "r_data.h"
+int general_translucency = 1, tran_filter_pct = 66;
+
+// r_main
+#include "r_main.h"
+int flashing_hom = 1;
+
+// s_sound
+#include "s_sound.h"
+int snd_SfxVolume = 8, snd_MusicVolume = 8, numChannels = 32, pitched_sounds;
+
+// i_sound (settings)
+int default_snd_card = -1, default_mus_card = -1, detect_voices = 1, force_flip_pan;
+int precache_sounds = 1;
+
+// m_menu
+#include "m_menu.h"
+int traditional_menu = 1, mouseSensitivity_horiz = 5, mouseSensitivity_vert = 5;
+int showMessages = 1, screenblocks = 10;
+void M_ResetMenu(void) {}
+void M_ResetTranslucency(void) {}
+
+// i_video (settings and key codes)
+int video_scale = 1, correct_aspect_ratio = 1, page_flip = 1, use_vsync = 1;
+int grabmouse = 1, use_mouse = 1, use_joystick, joystick_num = -1;
+int joystickSens_x, joystickSens_y, disk_icon = 1, leds_always_off;
+int I_ScanCode2VornCode(int a) { return a; }
+int I_VornCode2ScanCode(int a) { return a; }
+
+// v_video
+#include "v_video.h"
+int usegamma;

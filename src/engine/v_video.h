@@ -74,6 +74,7 @@ extern byte *cr_brick, *cr_tan, *cr_gray, *cr_green, *cr_brown, *cr_gold,
 // value shown; row 0 is the identity.
 #define NUMGAMMALEVELS 5
 extern const byte gammatable[NUMGAMMALEVELS][256];
+extern int usegamma;    // setting "usegamma", 0..4
 
 void V_Init(void);
 void V_InitColorTranslation(void);

@@ -1,0 +1,30 @@
+// Heads-up messages, chat and the full-screen HUD.
+#ifndef HU_STUFF_H
+#define HU_STUFF_H
+
+#include "doomdef.h"
+
+// Settings of the heads-up display.
+extern int hud_distributed;      // full-screen HUD lines spread to the corners
+extern int hud_active;           // 0 off, 1 small, 2 full
+extern int hud_displayed;
+extern int hud_nosecrets;        // no statistics line
+extern int hudcolor_titl;        // colour ranges 0..9
+extern int hudcolor_xyco;
+extern int hudcolor_mesg;
+extern int hudcolor_chat;
+extern int hudcolor_list;
+extern int chat_msg_timer;       // milliseconds
+extern int hud_msg_timer;
+extern int message_timer;
+extern int hud_msg_lines;        // 1..16
+extern int hud_msg_scrollup;
+extern int hud_msg_timed;
+extern int message_list;
+extern int hud_list_bgon;
+
+// The chat macros and the keys that send chat to one player.
+extern char *chat_macros[10];
+extern int   destination_keys[MAXPLAYERS];
+
+#endif
