@@ -218,6 +218,7 @@ TEST(VornfixIwad, EachModeIdentifiesAsItsEdition)
     for (const char *need : {"PLAYPAL", "COLORMAP", "PNAMES", "TEXTURE1", "F_START", "F_SKY1",
                              "F_END", "TITLEPIC", "CREDIT", "HELP2", "STCFN033"})
       EXPECT_GE(w.find(need), 0) << c.edition << " lacks " << need;
+    EXPECT_EQ(w.get("SSECTORS").size(), 2u * 4) << "every map is the start room";
     // every picture of the IWAD decodes
     for (const Lump &l : w.lumps)
       if (l.name == "TITLEPIC" || l.name.rfind("STF", 0) == 0 || l.name.rfind("M_", 0) == 0) {

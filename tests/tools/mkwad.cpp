@@ -12,7 +12,7 @@ using namespace vornfix;
 struct fixture_t {
   const char *name;
   const char *help;
-  Wad (*make)();
+  Wad (*make)(const std::string &map);  // map: the map name for level fixtures
 };
 
 static Wad iwad_mode(IwadMode m)
@@ -22,24 +22,39 @@ static Wad iwad_mode(IwadMode m)
 
 static const fixture_t fixtures[] = {
   {"minimal-iwad",            "IWAD of the commercial edition, MAP01..MAP32",
-   [] { return iwad_mode(MODE_COMMERCIAL); }},
+   [](const std::string &) { return iwad_mode(MODE_COMMERCIAL); }},
   {"minimal-iwad-shareware",  "IWAD of the shareware edition, E1M1..E1M9",
-   [] { return iwad_mode(MODE_SHAREWARE); }},
+   [](const std::string &) { return iwad_mode(MODE_SHAREWARE); }},
   {"minimal-iwad-registered", "IWAD of the registered edition, E1..E3",
-   [] { return iwad_mode(MODE_REGISTERED); }},
+   [](const std::string &) { return iwad_mode(MODE_REGISTERED); }},
   {"minimal-iwad-retail",     "IWAD of the retail edition, E1..E4",
-   [] { return iwad_mode(MODE_RETAIL); }},
+   [](const std::string &) { return iwad_mode(MODE_RETAIL); }},
   {"minimal-iwad-nosecret",   "IWAD of the commercial edition without MAP31/MAP32",
-   [] { return iwad_mode(MODE_COMMERCIAL_NOSECRET); }},
+   [](const std::string &) { return iwad_mode(MODE_COMMERCIAL_NOSECRET); }},
   {"minimal-iwad-zul",        "IWAD of the first final edition (four CAV lumps)",
-   [] { return iwad_mode(MODE_PACK_ZUL); }},
+   [](const std::string &) { return iwad_mode(MODE_PACK_ZUL); }},
   {"minimal-iwad-quss",       "IWAD of the second final edition (eight MC lumps)",
-   [] { return iwad_mode(MODE_PACK_QUSS); }},
+   [](const std::string &) { return iwad_mode(MODE_PACK_QUSS); }},
+  {"room",                    "PWAD: one 256x256 room, player 1 start in the middle",
+   [](const std::string &m) { return map_pwad(m, single_room()); }},
+  {"step24",                  "PWAD: two rooms joined by a 24-unit step up",
+   [](const std::string &m) { return map_pwad(m, step_rooms(24)); }},
+  {"step25",                  "PWAD: two rooms joined by a 25-unit step up",
+   [](const std::string &m) { return map_pwad(m, step_rooms(25)); }},
+  {"ledge",                   "PWAD: a ledge 64 units above a second room",
+   [](const std::string &m) { return map_pwad(m, ledge_rooms(64)); }},
+  {"door",                    "PWAD: two rooms with a closed door sector between",
+   [](const std::string &m) { return map_pwad(m, door_rooms()); }},
+  {"bench100",                "PWAD: a 10x10 grid of rooms (100 sectors)",
+   [](const std::string &m) { return map_pwad(m, grid_level(10)); }},
+  {"bench100-monsters",       "PWAD: bench100 with a monster in every other room",
+   [](const std::string &m) { return map_pwad(m, grid_level(10, true)); }},
 };
 
 static void usage(FILE *out)
 {
-  fprintf(out, "usage: mkwad FIXTURE OUTPUT.wad\n\nfixtures:\n");
+  fprintf(out, "usage: mkwad [--map NAME] FIXTURE OUTPUT.wad\n"
+               "  --map NAME  map name of a level fixture (default MAP01)\n\nfixtures:\n");
   for (const fixture_t &f : fixtures)
     fprintf(out, "  %-24s %s\n", f.name, f.help);
 }
@@ -50,6 +65,12 @@ int main(int argc, char **argv)
     usage(stdout);
     return 0;
   }
+  std::string map = "MAP01";
+  if (argc == 5 && !strcmp(argv[1], "--map")) {
+    map = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc != 3) {
     usage(stderr);
     return 2;
@@ -58,7 +79,7 @@ int main(int argc, char **argv)
     if (strcmp(f.name, argv[1]))
       continue;
     try {
-      f.make().write(argv[2]);
+      f.make(map).write(argv[2]);
     } catch (const std::exception &e) {
       fprintf(stderr, "mkwad: %s\n", e.what());
       return 1;

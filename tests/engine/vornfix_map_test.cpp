@@ -1,0 +1,351 @@
+// The fixture builder's levels: rooms become the right lines, and the node
+// builder's tree, segs and blockmap hold what the engine relies on.
+#include <gtest/gtest.h>
+#include <math.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "vornfix.h"
+
+using namespace vornfix;
+
+// The engine's side test: 0 front (right), 1 back (left or on the line).
+static int point_on_side(const MapNode &n, double x, double y)
+{
+  double left = n.dy * (x - n.x), right = (y - n.y) * n.dx;
+  return right < left ? 0 : 1;
+}
+
+// Walks the tree from the root (the last node) to the subsector holding (x, y).
+static int locate(const Level &lv, double x, double y)
+{
+  unsigned child = (unsigned)lv.nodes.size() - 1;
+  while (!(child & 0x8000)) {
+    const MapNode &n = lv.nodes[child];
+    child = n.children[point_on_side(n, x, y)];
+  }
+  return (int)(child & 0x7fff);
+}
+
+static int sector_of_subsector(const Level &lv, int ss)
+{
+  const MapSeg &s = lv.segs[lv.subsectors[ss].firstseg];
+  const MapLine &l = lv.lines[s.line];
+  return lv.sides[s.side ? l.back : l.front].sector;
+}
+
+// Signed distance of p from the line a->b, positive on its right.
+static double side_dist(Point a, Point b, double x, double y)
+{
+  return ((x - a.x) * (b.y - a.y) - (y - a.y) * (b.x - a.x)) / hypot(b.x - a.x, b.y - a.y);
+}
+
+struct NamedLevel {
+  const char *name;
+  std::function<Level()> make;
+};
+
+static Level l_shape()
+{
+  MapBuilder m;
+  m.room({{0, 0}, {512, 0}, {512, 192}, {192, 192}, {192, 512}, {0, 512}});
+  m.thing(96, 96, 1);
+  return m.build();
+}
+
+static Level octagon_with_pillar_rooms()
+{
+  MapBuilder m;
+  // a diagonal-walled room with two rooms against its straight sides, one
+  // of them shorter than the side it touches
+  m.room({{64, 0}, {192, 0}, {256, 64}, {256, 192}, {192, 256}, {64, 256}, {0, 192}, {0, 64}});
+  SectorDef high;
+  high.floor = 32;
+  m.rect(256, 64, 384, 160, high);
+  m.rect(64, 256, 192, 400);
+  m.room({{256, 160}, {384, 160}, {300, 230}});  // a triangle on top of the first rect
+  m.thing(128, 128, 1);
+  return m.build();
+}
+
+static const NamedLevel levels[] = {
+  {"single_room", [] { return single_room(); }},
+  {"single_room_narrow", [] { return single_room(64, 1000); }},
+  {"step_24", [] { return step_rooms(24); }},
+  {"step_25", [] { return step_rooms(25); }},
+  {"ledge_64", [] { return ledge_rooms(64); }},
+  {"door", [] { return door_rooms(); }},
+  {"l_shape", l_shape},
+  {"octagon", octagon_with_pillar_rooms},
+  {"grid_4", [] { return grid_level(4); }},
+  {"grid_10", [] { return grid_level(10, true); }},
+};
+
+TEST(VornfixNodes, LeavesAreConvexAndOfOneSector)
+{
+  for (const NamedLevel &nl : levels) {
+    Level lv = nl.make();
+    ASSERT_FALSE(lv.nodes.empty()) << nl.name;
+    for (size_t ss = 0; ss < lv.subsectors.size(); ss++) {
+      const MapSubsector &sub = lv.subsectors[ss];
+      ASSERT_GT(sub.numsegs, 0) << nl.name;
+      int sector = sector_of_subsector(lv, (int)ss);
+      for (int i = 0; i < sub.numsegs; i++) {
+        const MapSeg &s = lv.segs[sub.firstseg + i];
+        const MapLine &l = lv.lines[s.line];
+        EXPECT_EQ(lv.sides[s.side ? l.back : l.front].sector, sector) << nl.name << " subsector " << ss;
+        Point a = lv.vertexes[s.v1], b = lv.vertexes[s.v2];
+        for (int j = 0; j < sub.numsegs; j++) {
+          const MapSeg &t = lv.segs[sub.firstseg + j];
+          for (int v : {t.v1, t.v2})
+            EXPECT_GT(side_dist(a, b, lv.vertexes[v].x, lv.vertexes[v].y), -1.0)
+                << nl.name << " subsector " << ss << " is not convex";
+        }
+      }
+    }
+  }
+}
+
+TEST(VornfixNodes, SegsLieOnTheirLinesAndCoverThem)
+{
+  for (const NamedLevel &nl : levels) {
+    Level lv = nl.make();
+    std::vector<double> covered(lv.lines.size() * 2, 0.0);
+    for (const MapSeg &s : lv.segs) {
+      const MapLine &l = lv.lines[s.line];
+      Point a = lv.vertexes[s.side ? l.v2 : l.v1], b = lv.vertexes[s.side ? l.v1 : l.v2];
+      Point p = lv.vertexes[s.v1], q = lv.vertexes[s.v2];
+      double len = hypot(b.x - a.x, b.y - a.y);
+      for (Point v : {p, q}) {
+        EXPECT_LT(fabs(side_dist(a, b, v.x, v.y)), 1.0) << nl.name << " seg off line " << s.line;
+        double t = ((v.x - a.x) * (b.x - a.x) + (v.y - a.y) * (b.y - a.y)) / len;
+        EXPECT_GT(t, -1.0) << nl.name;
+        EXPECT_LT(t, len + 1.0) << nl.name;
+      }
+      // a seg runs the way its side faces, starts `offset` along it
+      EXPECT_GT((q.x - p.x) * (b.x - a.x) + (q.y - p.y) * (b.y - a.y), 0) << nl.name;
+      EXPECT_NEAR(s.offset, hypot(p.x - a.x, p.y - a.y), 1.0) << nl.name;
+      double ang = atan2(b.y - a.y, b.x - a.x);
+      int want = (int)lround((ang < 0 ? ang + 2 * M_PI : ang) / (2 * M_PI) * 65536) & 0xffff;
+      EXPECT_EQ(s.angle, want) << nl.name;
+      covered[s.line * 2 + s.side] += hypot(q.x - p.x, q.y - p.y);
+    }
+    for (size_t i = 0; i < lv.lines.size(); i++) {
+      const MapLine &l = lv.lines[i];
+      double len = hypot(lv.vertexes[l.v2].x - lv.vertexes[l.v1].x, lv.vertexes[l.v2].y - lv.vertexes[l.v1].y);
+      EXPECT_NEAR(covered[i * 2], len, 1.0) << nl.name << " front of line " << i;
+      EXPECT_NEAR(covered[i * 2 + 1], l.back >= 0 ? len : 0.0, 1.0) << nl.name << " back of line " << i;
+    }
+  }
+}
+
+TEST(VornfixNodes, TreeIsWellFormedWithTrueBoxes)
+{
+  for (const NamedLevel &nl : levels) {
+    Level lv = nl.make();
+    std::vector<int> reached(lv.subsectors.size(), 0);
+    // returns the box of the subtree's segs: top, bottom, left, right
+    std::function<std::vector<int>(unsigned, size_t)> walk = [&](unsigned child, size_t parent) {
+      std::vector<int> box = {-100000, 100000, 100000, -100000};
+      if (child & 0x8000) {
+        size_t ss = child & 0x7fff;
+        EXPECT_LT(ss, lv.subsectors.size()) << nl.name;
+        if (ss >= lv.subsectors.size())
+          return box;
+        reached[ss]++;
+        for (int i = 0; i < lv.subsectors[ss].numsegs; i++) {
+          const MapSeg &s = lv.segs[lv.subsectors[ss].firstseg + i];
+          for (int v : {s.v1, s.v2}) {
+            box[0] = std::max(box[0], lv.vertexes[v].y);
+            box[1] = std::min(box[1], lv.vertexes[v].y);
+            box[2] = std::min(box[2], lv.vertexes[v].x);
+            box[3] = std::max(box[3], lv.vertexes[v].x);
+          }
+        }
+        return box;
+      }
+      EXPECT_LT(child, parent) << nl.name << ": children are stored before their parent";
+      if (child >= parent)
+        return box;
+      const MapNode &n = lv.nodes[child];
+      for (int c = 0; c < 2; c++) {
+        std::vector<int> sub = walk(n.children[c], child);
+        EXPECT_EQ(sub, std::vector<int>(n.bbox[c], n.bbox[c] + 4)) << nl.name << " node " << child;
+        box = {std::max(box[0], sub[0]), std::min(box[1], sub[1]), std::min(box[2], sub[2]),
+               std::max(box[3], sub[3])};
+      }
+      return box;
+    };
+    walk((unsigned)lv.nodes.size() - 1, lv.nodes.size());
+    for (size_t ss = 0; ss < reached.size(); ss++)
+      EXPECT_EQ(reached[ss], 1) << nl.name << " subsector " << ss;
+  }
+}
+
+TEST(VornfixNodes, PointLocationFindsTheRoomOfPointsInside)
+{
+  for (const NamedLevel &nl : levels) {
+    Level lv = nl.make();
+    // points a little inside each side, along its line
+    for (const MapLine &l : lv.lines) {
+      Point a = lv.vertexes[l.v1], b = lv.vertexes[l.v2];
+      double len = hypot(b.x - a.x, b.y - a.y);
+      double nx = (b.y - a.y) / len, ny = -(b.x - a.x) / len;  // unit normal to the right
+      for (double f : {0.25, 0.5, 0.75})
+        for (int side = 0; side < 2; side++) {
+          int sd = side ? l.back : l.front;
+          if (sd < 0)
+            continue;
+          double d = side ? -3.0 : 3.0;
+          double x = a.x + f * (b.x - a.x) + d * nx, y = a.y + f * (b.y - a.y) + d * ny;
+          EXPECT_EQ(sector_of_subsector(lv, locate(lv, x, y)), lv.sides[sd].sector)
+              << nl.name << " at (" << x << "," << y << ")";
+        }
+    }
+  }
+}
+
+TEST(VornfixNodes, PointLocationInTheGridFindsEachRoom)
+{
+  Level lv = grid_level(10);
+  ASSERT_EQ(lv.sectors.size(), 100u);
+  for (int j = 0; j < 10; j++)
+    for (int i = 0; i < 10; i++)
+      for (Point off : {Point{96, 96}, Point{2, 2}, Point{190, 190}, Point{2, 190}})
+        EXPECT_EQ(sector_of_subsector(lv, locate(lv, i * 192 + off.x, j * 192 + off.y)), j * 10 + i);
+}
+
+TEST(VornfixBlockmap, EveryCellListsTheLinesThroughIt)
+{
+  for (const NamedLevel &nl : levels) {
+    Level lv = nl.make();
+    const Bytes &bm = lv.blockmap;
+    int orgx = get16s(bm, 0), orgy = get16s(bm, 2);
+    int cols = (int)get16u(bm, 4), rows = (int)get16u(bm, 6);
+    for (const Point &p : lv.vertexes) {
+      EXPECT_GE(p.x, orgx);
+      EXPECT_GE(p.y, orgy);
+      EXPECT_LT((p.x - orgx) >> 7, cols) << nl.name;
+      EXPECT_LT((p.y - orgy) >> 7, rows) << nl.name;
+    }
+    std::vector<std::set<int>> cells((size_t)cols * rows);
+    for (size_t c = 0; c < cells.size(); c++) {
+      size_t at = get16u(bm, 8 + 2 * c) * 2;
+      ASSERT_EQ(get16u(bm, at), 0u) << nl.name << ": a list starts with 0";
+      for (at += 2; get16u(bm, at) != 0xffff; at += 2)
+        cells[c].insert((int)get16u(bm, at));
+    }
+    for (size_t i = 0; i < lv.lines.size(); i++) {
+      Point a = lv.vertexes[lv.lines[i].v1], b = lv.vertexes[lv.lines[i].v2];
+      double len = hypot(b.x - a.x, b.y - a.y);
+      for (double d = 0; d <= len; d += 4) {
+        double x = a.x + (b.x - a.x) * d / len, y = a.y + (b.y - a.y) * d / len;
+        int c = (int)floor((x - orgx) / 128), r = (int)floor((y - orgy) / 128);
+        ASSERT_TRUE(c >= 0 && c < cols && r >= 0 && r < rows) << nl.name;
+        EXPECT_TRUE(cells[(size_t)r * cols + c].count((int)i))
+            << nl.name << ": line " << i << " missing from cell " << c << "," << r;
+      }
+    }
+  }
+}
+
+TEST(VornfixMap, SharedEdgesBecomeTwoSidedLinesFacingTheFirstRoom)
+{
+  MapBuilder m;
+  SectorDef low, high;
+  high.floor = 24;
+  m.rect(0, 0, 512, 256, low);
+  m.rect(0, 256, 256, 512, high, "STEP");
+  m.rect(256, 256, 512, 400, low);
+  Level lv = m.geometry();
+  // the first room's top edge is cut where the two rooms above meet
+  std::vector<int> top = lv.lines_on({0, 256}, {512, 256});
+  ASSERT_EQ(top.size(), 2u);
+  for (int l : top) {
+    const MapLine &line = lv.lines[l];
+    EXPECT_EQ(line.flags, 4);
+    EXPECT_EQ(lv.sides[line.front].sector, 0);
+    EXPECT_NE(line.back, -1);
+    EXPECT_EQ(lv.sides[line.front].mid, "-");
+  }
+  std::vector<int> left = lv.lines_on({0, 0}, {0, 256});
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(lv.lines[left[0]].flags, 1);
+  EXPECT_EQ(lv.lines[left[0]].back, -1);
+  EXPECT_EQ(lv.sides[lv.lines[left[0]].front].mid, "WALL");
+  std::vector<int> mid = lv.lines_on({256, 256}, {256, 400});
+  ASSERT_EQ(mid.size(), 1u);
+  EXPECT_EQ(lv.sides[lv.lines[mid[0]].back].top, "WALL");
+  EXPECT_EQ(lv.sides[lv.lines[mid[0]].front].top, "STEP");
+  // overlapping rooms are refused
+  MapBuilder bad;
+  bad.rect(0, 0, 128, 128);
+  bad.rect(0, 0, 128, 128);
+  EXPECT_THROW(bad.geometry(), std::invalid_argument);
+}
+
+TEST(VornfixMap, StandardLevels)
+{
+  struct Case {
+    const char *name;
+    Level lv;
+    std::vector<int> floors, ceilings;
+  } cases[] = {
+    {"single_room", single_room(), {0}, {128}},
+    {"step_24", step_rooms(24), {0, 24}, {152, 152}},
+    {"step_25", step_rooms(25), {0, 25}, {153, 153}},
+    {"ledge_64", ledge_rooms(64), {64, 0}, {192, 192}},
+    {"door", door_rooms(), {0, 0, 0}, {128, 0, 128}},
+  };
+  for (Case &c : cases) {
+    ASSERT_EQ(c.lv.sectors.size(), c.floors.size()) << c.name;
+    for (size_t s = 0; s < c.floors.size(); s++) {
+      EXPECT_EQ(c.lv.sectors[s].floor, c.floors[s]) << c.name;
+      EXPECT_EQ(c.lv.sectors[s].ceiling, c.ceilings[s]) << c.name;
+    }
+    ASSERT_EQ(c.lv.things.size(), 1u);
+    EXPECT_EQ(c.lv.things[0].type, 1);
+    EXPECT_EQ(sector_of_subsector(c.lv, locate(c.lv, c.lv.things[0].x, c.lv.things[0].y)), 0) << c.name;
+    EXPECT_EQ(c.lv.reject.size(), (c.floors.size() * c.floors.size() + 7) / 8);
+  }
+  Level door = door_rooms();
+  int doors = 0;
+  for (const MapLine &l : door.lines)
+    if (l.special == 1) {
+      doors++;
+      EXPECT_NE(door.sides[l.front].sector, 1) << "a door face's front is in a room";
+      EXPECT_EQ(door.sides[l.back].sector, 1);
+      EXPECT_EQ(door.sides[l.front].top, "DOOR");
+    }
+  EXPECT_EQ(doors, 2);
+}
+
+TEST(VornfixMap, LumpsHaveTheirRecordSizesAndOrder)
+{
+  Level lv = step_rooms(24);
+  Wad w = map_pwad("MAP01", lv);
+  const char *order[] = {"MAP01", "THINGS", "LINEDEFS", "SIDEDEFS", "VERTEXES", "SEGS",
+                         "SSECTORS", "NODES", "SECTORS", "REJECT", "BLOCKMAP"};
+  ASSERT_EQ(w.lumps.size(), 11u);
+  for (int i = 0; i < 11; i++)
+    EXPECT_EQ(w.lumps[i].name, order[i]);
+  struct { int lump; size_t count, size; } sizes[] = {
+    {1, lv.things.size(), 10}, {2, lv.lines.size(), 14}, {3, lv.sides.size(), 30},
+    {4, lv.vertexes.size(), 4}, {5, lv.segs.size(), 12}, {6, lv.subsectors.size(), 4},
+    {7, lv.nodes.size(), 28}, {8, lv.sectors.size(), 26},
+  };
+  for (auto &s : sizes)
+    EXPECT_EQ(w.lumps[s.lump].data.size(), s.count * s.size) << order[s.lump];
+  const Bytes &sec = w.lumps[8].data;
+  EXPECT_EQ(get16s(sec, 26 + 0), 24);  // second sector's floor
+  EXPECT_EQ(get_name8(sec, 4), "FLOOR");
+  EXPECT_EQ(get16s(sec, 20), 160);
+  const Bytes &sd = w.lumps[3].data;
+  EXPECT_EQ(get_name8(sd, 20), "WALL");  // first side: a one-sided wall's middle texture
+  const Bytes &nodes = w.lumps[7].data;
+  size_t root = (lv.nodes.size() - 1) * 28;
+  EXPECT_EQ(get16u(nodes, root + 24), lv.nodes.back().children[0]);
+  EXPECT_EQ(get16s(nodes, root + 8), lv.nodes.back().bbox[0][0]);
+}
