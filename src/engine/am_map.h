@@ -15,4 +15,6 @@ extern int mapcolor_frnd;
 extern int map_point_coord;       // coordinates of the window centre
 extern int map_secret_after;      // secret sectors shown once found
 
+void AM_Start(void);
+
 #endif

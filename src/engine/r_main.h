@@ -14,4 +14,6 @@ subsector_t *R_PointInSubsector(fixed_t x, fixed_t y);
 
 extern int flashing_hom;          // flash the areas the view left unpainted
 
+extern boolean setsizeneeded;   // the view size changes before the next frame
+
 #endif

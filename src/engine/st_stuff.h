@@ -10,4 +10,6 @@ extern int health_red, health_yellow, health_green;   // absolute values
 extern int armor_red, armor_yellow, armor_green;
 extern int ammo_red, ammo_yellow;                     // percent of the maximum
 
+void ST_Start(void);
+
 #endif

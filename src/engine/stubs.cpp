@@ -34,11 +34,6 @@ int W_GetNumForName(const char *name) { I_Error("W_GetNumForName: %.8s not found
 int W_LumpLength(int lump) { I_Error("W_LumpLength: %i >= numlumps", lump); }
 void *W_CacheLumpNum(int lump, int tag) { I_Error("W_CacheLumpNum: %i >= numlumps", lump); }
 
-// i_video
-#include "i_video.h"
-void I_BeginRead(void) {}
-void I_EndRead(void) {}
-
 // g_game
 #include "g_game.h"
 player_t players[MAXPLAYERS];
@@ -223,13 +218,22 @@ int showMessages = 1, screenblocks = 10;
 void M_ResetMenu(void) {}
 void M_ResetTranslucency(void) {}
 
-// i_video (settings and key codes)
-int video_scale = 1, correct_aspect_ratio = 1, page_flip = 1, use_vsync = 1;
-int grabmouse = 1, use_mouse = 1, use_joystick, joystick_num = -1;
-int joystickSens_x, joystickSens_y, disk_icon = 1, leds_always_off;
-int I_ScanCode2VornCode(int a) { return a; }
-int I_VornCode2ScanCode(int a) { return a; }
+// am_map
+#include "am_map.h"
+void AM_Start(void) {}
 
-// v_video
-#include "v_video.h"
-int usegamma;
+// d_main
+#include "d_event.h"
+void D_PostEvent(event_t *ev) {}
+
+// r_main
+#include "r_main.h"
+boolean setsizeneeded;
+
+// st_stuff
+#include "st_stuff.h"
+void ST_Start(void) {}
+
+// wi_stuff
+#include "wi_stuff.h"
+void WI_DrawBackground(void) {}

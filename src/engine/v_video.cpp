@@ -23,6 +23,7 @@
 byte *screens[NUMSCREENS];
 
 int hires = 0;
+int usegamma = 0;
 
 // Resolution of the buffers made by the last V_Init: 0 low, 1 high.
 static int v_hires;
@@ -151,8 +152,7 @@ void V_Init(void)
 {
   // A program whose largest buffer is the logical screen has no high
   // resolution, whatever the setting says.
-  v_hires = (hires && MAX_SCREENWIDTH >= 2 * SCREENWIDTH
-             && MAX_SCREENHEIGHT >= 2 * SCREENHEIGHT) ? 1 : 0;
+  v_hires = (hires && V_HIRES_AVAILABLE) ? 1 : 0;
 
   size_t size = (size_t)V_ScreenWidth() * V_ScreenHeight();
 

@@ -40,7 +40,12 @@ extern byte *screens[NUMSCREENS];
 // both directions and every logical pixel is a 2x2 block. Read at every call.
 extern int hires;
 
-// Physical size of the buffers for the current value of `hires`.
+// High resolution exists only where the largest buffer holds the doubled
+// logical screen.
+#define V_HIRES_AVAILABLE \
+  (MAX_SCREENWIDTH >= 2 * SCREENWIDTH && MAX_SCREENHEIGHT >= 2 * SCREENHEIGHT)
+
+// Physical size of the buffers made by the last V_Init.
 int V_ScreenWidth(void);
 int V_ScreenHeight(void);
 

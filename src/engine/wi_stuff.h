@@ -27,4 +27,7 @@ struct wbstartstruct_t {
   wbplayerstruct_t plyr[MAXPLAYERS];
 };
 
+// Draws the intermission background into screen 1.
+void WI_DrawBackground(void);
+
 #endif
