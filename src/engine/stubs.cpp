@@ -115,10 +115,6 @@ void P_MobjThinker(mobj_t *mobj) {}
 void P_SpawnMapThing(const mapthing_t *mthing) {}
 void P_RespawnSpecials(void) {}
 
-// info
-#include "info.h"
-const char *sprnames[] = {NULL};
-
 // w_wad
 int W_CheckNumForName(const char *name, int li_namespace) { return -1; }
 #include <string.h>
