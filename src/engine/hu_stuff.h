@@ -23,6 +23,13 @@ extern int hud_msg_timed;
 extern int message_list;
 extern int hud_list_bgon;
 
+// The small font: glyphs for the characters '!' to 127, upper case only.
+#define HU_FONTSTART '!'
+#define HU_FONTEND   '\x7f'
+#define HU_FONTSIZE  (HU_FONTEND - HU_FONTSTART + 1)
+struct patch_t;
+extern patch_t *hu_font[HU_FONTSIZE];
+
 // The chat macros and the keys that send chat to one player.
 extern char *chat_macros[10];
 extern int   destination_keys[MAXPLAYERS];

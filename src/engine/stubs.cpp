@@ -233,3 +233,9 @@ void ST_Start(void) {}
 // wi_stuff
 #include "wi_stuff.h"
 void WI_DrawBackground(void) {}
+
+// hu_stuff (font)
+patch_t *hu_font[HU_FONTSIZE];
+
+// s_sound
+void S_StartSound(const mobj_t *origin, int sound) {}
