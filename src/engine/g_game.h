@@ -33,6 +33,9 @@ extern int precache;
 // Puts player p at a random deathmatch start.
 void G_DeathMatchSpawnPlayer(int playernum);
 
+// Resets a player slot for a new life, keeping its frags and counts.
+void G_PlayerReborn(int player);
+
 // Compatibility switches: index of each rule in comp[] and default_comp[].
 enum {
   comp_telefrag,
@@ -61,6 +64,9 @@ enum {
 // Play rules: the configured default of each and the working copy that a
 // new game takes from it.
 extern int comp[COMP_TOTAL], default_comp[COMP_TOTAL];
+extern int compatibility;                    // the old-rules flag of old demos
+extern int variable_friction;                // ice and mud sectors
+extern int autoaim;                          // projectiles aim with beta emulation
 extern int weapon_recoil, default_weapon_recoil;
 extern int player_bobbing, default_player_bobbing;
 extern int monsters_remember, default_monsters_remember;

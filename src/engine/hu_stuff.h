@@ -4,6 +4,9 @@
 
 #include "doomdef.h"
 
+// Starts the HUD for the console player (new body or new view).
+void HU_Start(void);
+
 // Settings of the heads-up display.
 extern int hud_distributed;      // full-screen HUD lines spread to the corners
 extern int hud_active;           // 0 off, 1 small, 2 full

@@ -114,6 +114,9 @@ extern int        itemrespawntime[ITEMQUESIZE];
 extern int        iquehead;
 extern int        iquetail;
 
+// The thing type with an editor number, or NUMMOBJTYPES when none has it.
+int     P_LookupVornednum(int vornednum);
+
 mobj_t *P_SpawnMobj(fixed_t x, fixed_t y, fixed_t z, mobjtype_t type);
 void    P_RemoveMobj(mobj_t *mobj);
 boolean P_SetMobjState(mobj_t *mobj, int state);  // a state number

@@ -15,4 +15,7 @@ extern int pitched_sounds;       // random pitch changes
 // Starts a sound at an origin (null: no origin, full volume).
 void S_StartSound(const mobj_t *origin, int sound);
 
+// Stops every sound coming from the origin (it is about to go away).
+void S_StopSound(const mobj_t *origin);
+
 #endif

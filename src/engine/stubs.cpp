@@ -100,20 +100,67 @@ void P_PlayerThink(player_t *player) {}
 #include "p_enemy.h"
 void P_SpawnBrainTargets(void) {}
 
-// p_map
-#include "p_map.h"
-msecnode_t *sector_list;
-void P_CreateSecNodeList(mobj_t *thing, fixed_t x, fixed_t y) {}
-
-// p_mobj
+// p_inter: until damage is written, damage only takes health.
+#include "p_inter.h"
 #include "p_mobj.h"
-mapthing_t itemrespawnque[ITEMQUESIZE];
-int itemrespawntime[ITEMQUESIZE];
-int iquehead;
-int iquetail;
-void P_MobjThinker(mobj_t *mobj) {}
-void P_SpawnMapThing(const mapthing_t *mthing) {}
-void P_RespawnSpecials(void) {}
+void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage)
+{
+  if (target->flags & MF_SHOOTABLE)
+    target->health -= damage;
+}
+void P_TouchSpecialThing(mobj_t *special, mobj_t *toucher) {}
+
+// p_spec (line triggers)
+#include "p_spec.h"
+void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing) {}
+void P_ShootSpecialLine(mobj_t *thing, line_t *line) {}
+boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side) { return false; }
+
+// p_pspr
+#include "p_pspr.h"
+void P_SetupPsprites(player_t *player) {}
+
+// g_game (players)
+int compatibility;
+int variable_friction = 1;
+int autoaim;
+void G_PlayerReborn(int player) {}
+
+// s_sound (origins)
+void S_StartSound(const mobj_t *origin, int sound) {}
+void S_StopSound(const mobj_t *origin) {}
+
+// hu_stuff
+void HU_Start(void) {}
+
+// r_sky
+#include "r_sky.h"
+int skyflatnum = -1;
+
+// r_main: the angle of a direction, by octant from the slope table.
+#include "tables.h"
+angle_t R_PointToAngle2(fixed_t x1, fixed_t y1, fixed_t x2, fixed_t y2)
+{
+  fixed_t x = x2 - x1;
+  fixed_t y = y2 - y1;
+  if (!x && !y)
+    return 0;
+  if (x >= 0) {
+    if (y >= 0)
+      return x > y ? tantoangle[SlopeDiv(y, x)]
+                   : ANG90 - 1 - tantoangle[SlopeDiv(x, y)];
+    y = -y;
+    return x > y ? -tantoangle[SlopeDiv(y, x)]
+                 : ANG270 + tantoangle[SlopeDiv(x, y)];
+  }
+  x = -x;
+  if (y >= 0)
+    return x > y ? ANG180 - 1 - tantoangle[SlopeDiv(y, x)]
+                 : ANG90 + tantoangle[SlopeDiv(x, y)];
+  y = -y;
+  return x > y ? ANG180 + tantoangle[SlopeDiv(y, x)]
+               : ANG270 - 1 - tantoangle[SlopeDiv(x, y)];
+}
 
 // w_wad
 int W_CheckNumForName(const char *name, int li_namespace) { return -1; }

@@ -42,6 +42,11 @@ mobj_t *new_mobj(int health = 100, uint32_t flags = 0, mobjtype_t type = MT_PLAY
   mo->health = health;
   mo->flags = flags;
   mo->type = type;
+  // At rest in a state that lasts forever: the real object thinker then
+  // does nothing to it.
+  mo->info = &mobjinfo[type];
+  mo->state = &states[mobjinfo[type].spawnstate];
+  mo->tics = -1;
   mo->thinker.function = reinterpret_cast<think_t>(P_MobjThinker);
   P_AddThinker(&mo->thinker);
   return mo;
