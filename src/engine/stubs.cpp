@@ -127,7 +127,6 @@ int autoaim;
 void G_PlayerReborn(int player) {}
 
 // s_sound (origins)
-void S_StartSound(const mobj_t *origin, int sound) {}
 void S_StopSound(const mobj_t *origin) {}
 
 // hu_stuff
