@@ -63,4 +63,7 @@ extern int screenblocks;           // view size 3..11
 void M_ResetMenu(void);
 void M_ResetTranslucency(void);
 
+// Tiles the 64x64 flat `patchname` over a whole screen buffer.
+void M_DrawBackground(const char *patchname, byte *back_dest);
+
 #endif

@@ -1,8 +1,16 @@
-// The sky: its flat number and texture.
+// The sky: its texture, its flat and the row drawn at the view's centre.
 #ifndef R_SKY_H
 #define R_SKY_H
 
-// Flat number of "F_SKY1": a ceiling with it shows the sky.
-extern int skyflatnum;
+#include "m_fixed.h"
+
+// Name of the flat that shows the sky.
+#define SKYFLATNAME "F_SKY1"
+
+extern int     skyflatnum;
+extern int     skytexture;
+extern fixed_t skytexturemid;
+
+void R_InitSkyMap(void);
 
 #endif

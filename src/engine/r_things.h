@@ -1,7 +1,57 @@
-// Sprites and masked drawing.
+// Sprites: their definitions from the sprite lumps, the objects projected
+// each frame, and the masked pass that draws them back to front with the
+// masked middle textures and the weapon.
 #ifndef R_THINGS_H
 #define R_THINGS_H
 
+#include "doomtype.h"
+#include "m_fixed.h"
+#include "r_defs.h"
+#include "r_draw.h"
+#include "v_video.h"
+
+#define MAXSPRITEFRAMES 29   // frame letters 'A' to ']'
+
+struct spriteframe_t {
+  int     rotate;            // 0 one picture for all views, 1 eight
+  int16_t lump[8];           // relative to firstspritelump
+  byte    flip[8];           // 1 draws the picture mirrored
+};
+
+struct spritedef_t {
+  int            numframes;
+  spriteframe_t *spriteframes;
+};
+
+struct vissprite_t {
+  int     x1, x2;
+  fixed_t gx, gy;            // map position, for the side test against walls
+  fixed_t gz, gzt;           // bottom and top height
+  fixed_t startfrac;         // picture column at x1
+  fixed_t scale;
+  fixed_t xiscale;           // negative when mirrored
+  fixed_t texturemid;
+  int     patch;             // relative to firstspritelump
+  int     mobjflags;
+  const lighttable_t *colormap;   // null: draw as a shadow
+  int     heightsec;         // -1 none
+};
+
+extern spritedef_t *sprites;
+extern int numsprites;
+
+// Clips of the masked column drawer.
+extern int16_t *mfloorclip;
+extern int16_t *mceilingclip;
+extern fixed_t spryscale;
+extern fixed_t sprtopscreen;
+
+extern int16_t negonearray[MAX_SCREENWIDTH];
+
 void R_InitSprites(const char *const *namelist);
+void R_ClearSprites(void);
+void R_AddSprites(sector_t *sec, int lightlevel);
+void R_DrawMasked(void);
+void R_DrawMaskedColumn(const byte *column);
 
 #endif

@@ -1,6 +1,7 @@
 // Routines and variables of units that are not written yet, so that the
 // program links while the engine grows. Each entry moves to its own unit
 // when that unit is written; entries are grouped by the unit they belong to.
+#include <ctype.h>
 #include "doomtype.h"
 #include "g_game.h"
 #include "i_sound.h"
@@ -41,45 +42,6 @@ wbstartstruct_t wminfo;
 int bodyqueslot;
 int precache = 1;
 void G_DeathMatchSpawnPlayer(int playernum) {}
-
-// r_main
-#include "r_main.h"
-#include "r_state.h"
-int validcount = 1;
-int R_PointOnSide(fixed_t x, fixed_t y, const node_t *node)
-{
-  if (!node->dx)
-    return x <= node->x ? node->dy > 0 : node->dy < 0;
-  if (!node->dy)
-    return y <= node->y ? node->dx < 0 : node->dx > 0;
-  x -= node->x;
-  y -= node->y;
-  if ((node->dy ^ node->dx ^ x ^ y) < 0)
-    return (node->dy ^ x) < 0;
-  return FixedMul(y, node->dx >> FRACBITS) >= FixedMul(node->dy >> FRACBITS, x);
-}
-subsector_t *R_PointInSubsector(fixed_t x, fixed_t y)
-{
-  int nodenum = numnodes - 1;
-  if (nodenum < 0)
-    return subsectors;
-  while (!(nodenum & 0x8000))
-    nodenum = nodes[nodenum].children[R_PointOnSide(x, y, &nodes[nodenum])];
-  return &subsectors[nodenum & ~0x8000];
-}
-
-// r_data
-#include <strings.h>
-#include "r_data.h"
-int R_FlatNumForName(const char *name) { return 0; }
-int R_TextureNumForName(const char *name) { return 0; }
-int R_CheckTextureNumForName(const char *name) { return 0; }
-int R_ColormapNumForName(const char *name) { return strncasecmp(name, "COLORMAP", 8) ? -1 : 0; }
-void R_PrecacheLevel(void) {}
-
-// r_things
-#include "r_things.h"
-void R_InitSprites(const char *const *namelist) {}
 
 // s_sound
 #include "s_sound.h"
@@ -131,35 +93,6 @@ void S_StopSound(const mobj_t *origin) {}
 
 // hu_stuff
 void HU_Start(void) {}
-
-// r_sky
-#include "r_sky.h"
-int skyflatnum = -1;
-
-// r_main: the angle of a direction, by octant from the slope table.
-#include "tables.h"
-angle_t R_PointToAngle2(fixed_t x1, fixed_t y1, fixed_t x2, fixed_t y2)
-{
-  fixed_t x = x2 - x1;
-  fixed_t y = y2 - y1;
-  if (!x && !y)
-    return 0;
-  if (x >= 0) {
-    if (y >= 0)
-      return x > y ? tantoangle[SlopeDiv(y, x)]
-                   : ANG90 - 1 - tantoangle[SlopeDiv(x, y)];
-    y = -y;
-    return x > y ? -tantoangle[SlopeDiv(y, x)]
-                 : ANG270 + tantoangle[SlopeDiv(x, y)];
-  }
-  x = -x;
-  if (y >= 0)
-    return x > y ? ANG180 - 1 - tantoangle[SlopeDiv(y, x)]
-                 : ANG90 + tantoangle[SlopeDiv(x, y)];
-  y = -y;
-  return x > y ? ANG180 + tantoangle[SlopeDiv(y, x)]
-               : ANG270 - 1 - tantoangle[SlopeDiv(x, y)];
-}
 
 // w_wad
 int W_CheckNumForName(const char *name, int li_namespace) { return -1; }
@@ -237,14 +170,6 @@ int mapcolor_plyr[MAXPLAYERS] = {112, 88, 64, 176};
 int mapcolor_frnd = 252;
 int map_point_coord = 1, map_secret_after = 1;
 
-// r_data
-#include "r_data.h"
-int general_translucency = 1, tran_filter_pct = 66;
-
-// r_main
-#include "r_main.h"
-int flashing_hom = 1;
-
 // s_sound
 #include "s_sound.h"
 int snd_SfxVolume = 8, snd_MusicVolume = 8, numChannels = 32, pitched_sounds;
@@ -268,10 +193,6 @@ void AM_Start(void) {}
 #include "d_event.h"
 void D_PostEvent(event_t *ev) {}
 
-// r_main
-#include "r_main.h"
-boolean setsizeneeded;
-
 // st_stuff
 #include "st_stuff.h"
 void ST_Start(void) {}
@@ -285,3 +206,24 @@ patch_t *hu_font[HU_FONTSIZE];
 
 // s_sound
 void S_StartSound(const mobj_t *origin, int sound) {}
+
+// m_menu
+#include "m_menu.h"
+void M_DrawBackground(const char *patchname, byte *back_dest) {}
+
+// d_net
+#include "d_net.h"
+void NetUpdate(void) {}
+
+// w_wad
+unsigned W_LumpNameHash(const char *s)
+{
+  unsigned hash = toupper((unsigned char)s[0]);
+  static const int mul[8] = {0, 3, 2, 2, 2, 2, 2, 2};
+  for (int i = 1; i < 8 && s[i - 1] && (i < 7 || s[6]); i++) {
+    if (i < 7 && !s[i])
+      break;
+    hash = hash * mul[i] + toupper((unsigned char)s[i]);
+  }
+  return hash;
+}
