@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "hu_stuff.h"
 #include "m_misc.h"
+#include "v_screen.h"
+#include "v_video.h"
+#include "vornfix.h"
 #include "z_zone.h"
 
 namespace {
@@ -266,4 +270,65 @@ TEST_F(MiscFileTest, WritersRefuseBadPictures)
   std::string none = dir + "/none/shot.bmp";
   EXPECT_EQ(WriteBMPfile(none.c_str(), pixels.data(), 4, 4, pal.data()), 0);
   EXPECT_EQ(WritePCXfile(none.c_str(), pixels.data(), 4, 4, pal.data()), 0);
+}
+
+// Small-font text: each glyph drawn at the running x; characters without a
+// glyph advance 4; a glyph that would pass the right edge ends the text.
+struct MiscTextTest : testing::Test {
+  Bytes screen0;
+  std::vector<Bytes> glyphs;
+
+  void SetUp() override
+  {
+    Z_Init();
+    hires = 0;
+    V_Init();
+    screen0.assign(MAX_SCREENWIDTH * MAX_SCREENHEIGHT, 0);
+    screens[0] = screen0.data();
+    // 'A' 5 wide in colour 1, 'B' 7 wide in colour 2, '!' 2 wide in colour 3
+    glyphs = {vornfix::make_picture(vornfix::solid_picture(5, 7, 1)),
+              vornfix::make_picture(vornfix::solid_picture(7, 7, 2)),
+              vornfix::make_picture(vornfix::solid_picture(2, 7, 3))};
+    hu_font['A' - HU_FONTSTART] = (patch_t *)glyphs[0].data();
+    hu_font['B' - HU_FONTSTART] = (patch_t *)glyphs[1].data();
+    hu_font['!' - HU_FONTSTART] = (patch_t *)glyphs[2].data();
+  }
+  void TearDown() override
+  {
+    for (auto &g : hu_font)
+      g = nullptr;
+    screens[0] = nullptr;
+    Z_Close();
+  }
+  // colours along row y + 3 from x0, one character per pixel ('.' for 0)
+  std::string Row(int y, int x0, int n)
+  {
+    std::string s;
+    for (int x = x0; x < x0 + n; x++)
+      s += screen0[(y + 3) * SCREENWIDTH + x] ? (char)('0' + screen0[(y + 3) * SCREENWIDTH + x]) : '.';
+    return s;
+  }
+};
+
+TEST_F(MiscTextTest, DrawsGlyphsAndSpaces)
+{
+  struct { const char *text; int x, want; const char *row; } cases[] = {
+    {"AB",    10, 22,  "111112222222.."},
+    {"ab",    10, 22,  "111112222222.."},
+    {"A B",   10, 26,  "11111....2222222"},
+    {"A{B",   10, 26,  "11111....2222222"},   // beyond the grave accent: a space
+    {"ACB",   10, 26,  "11111....2222222"},   // no glyph loaded
+    {"!A",    10, 17,  "3311111.."},
+    {"",      10, 10,  ".."},
+    {"\xe9" "A", 10, 19, "....11111"},
+    {"AAA",  310, 320, "1111111111"},          // the last one ends exactly at the edge
+    {"AAB",  310, 320, "1111111111"},          // B would pass it: the text ends
+    {"AAA",  312, 317, "11111..."},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    std::fill(screen0.begin(), screen0.end(), 0);
+    EXPECT_EQ(M_DrawText(c.x, 20, 0, c.text), c.want);
+    EXPECT_EQ(Row(20, c.x, (int)strlen(c.row)), c.row);
+  }
 }
