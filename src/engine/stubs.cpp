@@ -25,15 +25,6 @@ void vorn_printf(const char *fmt, ...)
 // i_sound
 void I_InitSound(void) {}
 
-// w_wad
-#include <stdlib.h>
-#include "i_system.h"
-#include "w_wad.h"
-lumpinfo_t *lumpinfo;
-int numlumps;
-int W_GetNumForName(const char *name) { I_Error("W_GetNumForName: %.8s not found!", name); }
-int W_LumpLength(int lump) { I_Error("W_LumpLength: %i >= numlumps", lump); }
-void *W_CacheLumpNum(int lump, int tag) { I_Error("W_CacheLumpNum: %i >= numlumps", lump); }
 
 // g_game
 #include "g_game.h"
@@ -94,22 +85,6 @@ void S_StopSound(const mobj_t *origin) {}
 // hu_stuff
 void HU_Start(void) {}
 
-// w_wad
-int W_CheckNumForName(const char *name, int li_namespace) { return -1; }
-#include <string.h>
-void NormalizeSlashes(char *path)
-{
-  char *d = path;
-  for (char *s = path; *s; s++) {
-    char c = *s == '\\' ? '/' : *s;
-    if (c == '/' && d > path && d[-1] == '/')
-      continue;
-    *d++ = c;
-  }
-  while (d > path + 1 && d[-1] == '/')
-    d--;
-  *d = 0;
-}
 
 // d_main
 #include "d_main.h"

@@ -45,7 +45,7 @@ extern int numlumps;
 extern void **lumpcache;
 
 // The built-in lumps that start every directory.
-extern const lumpinfo_t predefined_lumps[];
+extern lumpinfo_t predefined_lumps[];
 extern const int num_predefined_lumps;
 
 void W_InitMultipleFiles(char *const *filenames);
