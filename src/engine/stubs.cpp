@@ -189,16 +189,3 @@ void M_DrawBackground(const char *patchname, byte *back_dest) {}
 // d_net
 #include "d_net.h"
 void NetUpdate(void) {}
-
-// w_wad
-unsigned W_LumpNameHash(const char *s)
-{
-  unsigned hash = toupper((unsigned char)s[0]);
-  static const int mul[8] = {0, 3, 2, 2, 2, 2, 2, 2};
-  for (int i = 1; i < 8 && s[i - 1] && (i < 7 || s[6]); i++) {
-    if (i < 7 && !s[i])
-      break;
-    hash = hash * mul[i] + toupper((unsigned char)s[i]);
-  }
-  return hash;
-}
