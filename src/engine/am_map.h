@@ -17,4 +17,6 @@ extern int map_secret_after;      // secret sectors shown once found
 
 void AM_Start(void);
 
+void AM_Drawer(void);
+
 #endif

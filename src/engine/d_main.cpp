@@ -1,19 +1,844 @@
-// Start-up sequence and main loop of the engine.
+// Start-up sequence, main loop, frame display and the title sequence.
+//
+// D_VornMain reads the command line in a fixed order, identifies the data,
+// loads the configuration, opens the data files, applies patches, starts
+// every subsystem with one progress line each, picks the first activity and
+// then runs the main loop forever. Exit handlers run in the reverse order of
+// registration: the network farewell first, I_Quit (message, demo end,
+// configuration) last.
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <strings.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include <SDL.h>
 
-#include "doomtype.h"
+#include "d_main.h"
+#include "am_map.h"
+#include "d_deh.h"
+#include "d_iwad.h"
+#include "d_net.h"
+#include "d_player.h"
+#include "doomstat.h"
+#include "f_finale.h"
+#include "f_wipe.h"
+#include "g_game.h"
+#include "hu_stuff.h"
+#include "i_sound.h"
 #include "i_system.h"
+#include "i_video.h"
 #include "m_argv.h"
+#include "m_menu.h"
+#include "m_misc.h"
+#include "p_setup.h"
+#include "r_draw.h"
+#include "r_main.h"
+#include "s_sound.h"
+#include "st_stuff.h"
+#include "v_video.h"
+#include "w_wad.h"
+#include "wi_stuff.h"
+#include "z_zone.h"
+
+char *wad_files[MAXLOADFILES];
+char *deh_files[MAXLOADFILES];
+
+const char *startup1 = "", *startup2 = "", *startup3 = "", *startup4 = "", *startup5 = "";
+
+char **wadfiles;
+static int numwadfiles, numwadfiles_alloc;
+
+int demosequence;
+int pagetic;
+const char *pagename;
+boolean advancedemo;
+
+char title[128];
+
+// The build date shown under the banner.
+static const char build_date[] = "Jul 26 2021";
+
+// ---------------------------------------------------------------------------
+// Event queue
+
+// A ring: empty when head equals tail. When it is full a new event is
+// refused, so the events already queued keep their order.
+#define MAXEVENTS 64
+static event_t events[MAXEVENTS];
+static int eventhead, eventtail;
+
+void D_PostEvent(event_t *ev)
+{
+  int next = (eventhead + 1) & (MAXEVENTS - 1);
+  if (next == eventtail)
+    return;
+  events[eventhead] = *ev;
+  eventhead = next;
+}
+
+void D_ProcessEvents(void)
+{
+  for (; eventtail != eventhead; eventtail = (eventtail + 1) & (MAXEVENTS - 1)) {
+    event_t *ev = &events[eventtail];
+    if (M_Responder(ev))
+      continue;
+    G_Responder(ev);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Title sequence
+
+// One cell of the demo table: a routine and its page or demo name.
+struct demostate_t {
+  void (*func)(const char *);
+  const char *name;
+};
+
+// Music of the two title pages (rows of the music table).
+#define TITLE1_MUSIC 29
+#define TITLE2_MUSIC 66
+
+static void D_PlayDemo(const char *name)
+{
+  G_DeferedPlayDemo(name);
+}
+
+// Columns: shareware, registered, commercial, retail. An empty cell ends
+// the sequence, which restarts at row 0.
+static const demostate_t demostates[][4] = {
+  {{D_DrawTitle1, "TITLEPIC"}, {D_DrawTitle1, "TITLEPIC"}, {D_DrawTitle2, "TITLEPIC"}, {D_DrawTitle1, "TITLEPIC"}},
+  {{D_PlayDemo,   "demo1"},    {D_PlayDemo,   "demo1"},    {D_PlayDemo,   "demo1"},    {D_PlayDemo,   "demo1"}},
+  {{D_SetPageName, nullptr},   {D_SetPageName, nullptr},   {D_SetPageName, nullptr},   {D_SetPageName, nullptr}},
+  {{D_PlayDemo,   "demo2"},    {D_PlayDemo,   "demo2"},    {D_PlayDemo,   "demo2"},    {D_PlayDemo,   "demo2"}},
+  {{D_SetPageName, "HELP2"},   {D_SetPageName, "HELP2"},   {D_SetPageName, "CREDIT"},  {D_DrawTitle1, "TITLEPIC"}},
+  {{D_PlayDemo,   "demo3"},    {D_PlayDemo,   "demo3"},    {D_PlayDemo,   "demo3"},    {D_PlayDemo,   "demo3"}},
+  {{nullptr, nullptr},         {nullptr, nullptr},         {nullptr, nullptr},         {D_SetPageName, "CREDIT"}},
+  {{nullptr, nullptr},         {nullptr, nullptr},         {nullptr, nullptr},         {D_PlayDemo,   "demo4"}},
+  {{nullptr, nullptr},         {nullptr, nullptr},         {nullptr, nullptr},         {nullptr, nullptr}},
+};
+
+// Column of the demo table for the game mode; an unidentified IWAD plays
+// the shareware sequence, the shortest one.
+static int DemoColumn(void)
+{
+  switch (gamemode) {
+  case registered: return 1;
+  case commercial: return 2;
+  case retail:     return 3;
+  default:         return 0;
+  }
+}
+
+void D_StartTitle(void)
+{
+  gameaction = ga_nothing;
+  demosequence = -1;
+  D_AdvanceDemo();
+}
+
+void D_AdvanceDemo(void)
+{
+  advancedemo = true;
+}
+
+void D_DoAdvanceDemo(void)
+{
+  players[consoleplayer].playerstate = PST_LIVE;
+  advancedemo = false;
+  paused = 0;
+  usergame = false;
+  gameaction = ga_nothing;
+
+  pagetic = TICRATE * 11;
+  gamestate = GS_DEMOSCREEN;
+
+  int col = DemoColumn();
+  demosequence++;
+  if (demosequence < 0 || demosequence >= (int)(sizeof demostates / sizeof *demostates)
+      || !demostates[demosequence][col].func)
+    demosequence = 0;
+  demostates[demosequence][col].func(demostates[demosequence][col].name);
+}
+
+void D_PageTicker(void)
+{
+  if (!singledemo && --pagetic < 0)
+    D_AdvanceDemo();
+}
+
+void D_SetPageName(const char *name)
+{
+  pagename = name;
+}
+
+void D_DrawTitle1(const char *name)
+{
+  S_StartMusic(TITLE1_MUSIC);
+  pagetic = 170;
+  D_SetPageName(name);
+}
+
+void D_DrawTitle2(const char *name)
+{
+  S_StartMusic(TITLE2_MUSIC);
+  D_SetPageName(name);
+}
+
+// Hash of a page, bytes taken from the last to the first.
+static uint32_t PageHash(const byte *data, int size)
+{
+  uint32_t h = 0;
+  for (int i = size - 1; i >= 0; i--)
+    h = h * 3 + data[i];
+  return h;
+}
+
+// Hashes of the title pages that get the "DOGOVRLY" overlay: the pages of
+// the released data whose art shows the place where the dog is drawn in.
+static const uint32_t overlay_page_hashes[2] = { 0x8d7b6f2au, 0x2b30c1e5u };
+
+void D_PageDrawer(void)
+{
+  if (!pagename) {
+    M_DrawCreditScreen();
+    return;
+  }
+  int lump = W_CheckNumForName(pagename);
+  if (lump < 0)
+    I_Error("D_PageDrawer: page %s not found", pagename);
+  const byte *data = (const byte *)W_CacheLumpNum(lump, PU_CACHE);
+  uint32_t h = PageHash(data, W_LumpLength(lump));
+  V_DrawPatch(0, 0, 0, V_CachePatchNum(lump, PU_CACHE));
+  if (h == overlay_page_hashes[0] || h == overlay_page_hashes[1]) {
+    int overlay = W_CheckNumForName("DOGOVRLY");
+    if (overlay >= 0)
+      V_DrawPatch(0, 0, 0, V_CachePatchNum(overlay, PU_CACHE));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Display
+
+// The state the screen shows; a level load sets it to -1 to force a wipe.
+gamestate_t wipegamestate = GS_DEMOSCREEN;
+
+void D_Display(void)
+{
+  static int oldgamestate = -1;
+  static int borderdrawcount;
+  static boolean fullview;
+  static boolean viewactivestate, menuactivestate, inhelpscreensstate;
+
+  if (nodrawers)
+    return;
+
+  if (setsizeneeded) {
+    R_ExecuteSetViewSize();
+    oldgamestate = -1;
+    borderdrawcount = 3;
+  }
+
+  boolean wipe = gamestate != wipegamestate;
+  if (wipe)
+    wipe_StartScreen(0, 0, SCREENWIDTH, SCREENHEIGHT);
+
+  if (gamestate == GS_LEVEL && gametic)
+    HU_Erase();
+
+  switch (gamestate) {
+  case GS_LEVEL:
+    if (!gametic)
+      break;
+    if (automapactive)
+      AM_Drawer();
+    ST_Drawer(viewheight == SCREENHEIGHT,
+              wipe || (viewheight != SCREENHEIGHT && fullview)
+                   || (inhelpscreensstate && !inhelpscreens));
+    fullview = viewheight == SCREENHEIGHT;
+    break;
+  case GS_INTERMISSION:
+    WI_Drawer();
+    break;
+  case GS_FINALE:
+    F_Drawer();
+    break;
+  case GS_DEMOSCREEN:
+    D_PageDrawer();
+    break;
+  }
+
+  I_UpdateNoBlit();
+
+  if (gamestate == GS_LEVEL && !automapactive && gametic)
+    R_RenderPlayerView(&players[displayplayer]);
+
+  if (gamestate == GS_LEVEL && gametic)
+    HU_Drawer();
+
+  if (gamestate != oldgamestate && gamestate != GS_LEVEL)
+    I_SetPalette((byte *)W_CacheLumpName("PLAYPAL", PU_CACHE));
+
+  if (gamestate == GS_LEVEL && oldgamestate != GS_LEVEL) {
+    viewactivestate = false;
+    R_FillBackScreen();
+  }
+
+  if (gamestate == GS_LEVEL && !automapactive && scaledviewwidth != SCREENWIDTH) {
+    if (menuactive || menuactivestate || !viewactivestate)
+      borderdrawcount = 3;
+    if (borderdrawcount) {
+      R_DrawViewBorder();
+      borderdrawcount--;
+    }
+  }
+
+  menuactivestate = menuactive;
+  viewactivestate = viewactive;
+  inhelpscreensstate = inhelpscreens;
+  oldgamestate = wipegamestate = gamestate;
+
+  if (paused) {
+    int y = automapactive ? 4 : viewwindowy + 4;
+    V_DrawPatch((scaledviewwidth - 68) / 2 + viewwindowx, y, 0,
+                V_CachePatchName("M_PAUSE", PU_CACHE));
+  }
+
+  M_Drawer();
+  NetUpdate();
+
+  if (!wipe) {
+    I_FinishUpdate();
+    return;
+  }
+
+  // The melt: spin on the clock, drawing the menu over every step.
+  wipe_EndScreen(0, 0, SCREENWIDTH, SCREENHEIGHT);
+  int wipestart = I_GetTime() - 1;
+  boolean done;
+  do {
+    int nowtime, tics;
+    do {
+      nowtime = I_GetTime();
+      tics = nowtime - wipestart;
+    } while (!tics);
+    wipestart = nowtime;
+    done = wipe_ScreenWipe(wipe_Melt, 0, 0, SCREENWIDTH, SCREENHEIGHT, tics);
+    I_UpdateNoBlit();
+    M_Drawer();
+    I_FinishUpdate();
+  } while (!done);
+}
+
+// ---------------------------------------------------------------------------
+// Main loop
+
+[[noreturn]] static void D_VornLoop(void)
+{
+  for (;;) {
+    I_StartFrame();
+
+    if (singletics) {
+      I_StartTic();
+      D_ProcessEvents();
+      G_BuildTiccmd(&netcmds[consoleplayer][maketic % BACKUPTICS]);
+      if (advancedemo)
+        D_DoAdvanceDemo();
+      M_Ticker();
+      G_Ticker();
+      gametic++;
+      maketic++;
+    } else
+      TryRunTics();
+
+    S_UpdateSounds(players[displayplayer].mo);
+    D_Display();
+    I_UpdateSound();
+    I_SubmitSound();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Program name, data files and patches
+
+const char *D_VornExeDir(void)
+{
+  static char *base;
+  if (!base) {
+    const char *argv0 = myargc > 0 && myargv[0] ? myargv[0] : "";
+    base = Z_Strdup(argv0, PU_STATIC, 0);
+    char *p = base + strlen(base);
+    while (p > base && p[-1] != '/' && p[-1] != '\\')
+      p--;
+    if (p > base)
+      p--;
+    *p = 0;
+    if (!*base) {
+      Z_Free(base);
+      base = Z_Strdup(".", PU_STATIC, 0);
+    }
+  }
+  return base;
+}
+
+const char *D_VornExeName(void)
+{
+  static char *name;
+  if (!name) {
+    const char *argv0 = myargc > 0 && myargv[0] ? myargv[0] : "";
+    const char *p = argv0 + strlen(argv0);
+    while (p > argv0 && p[-1] != '/' && p[-1] != '\\' && p[-1] != ':')
+      p--;
+    size_t n = strcspn(p, ".");
+    name = (char *)Z_Malloc(n + 1, PU_STATIC, 0);
+    memcpy(name, p, n);
+    name[n] = 0;
+  }
+  return name;
+}
+
+void D_AddFile(const char *file)
+{
+  if (numwadfiles >= numwadfiles_alloc) {
+    numwadfiles_alloc = numwadfiles_alloc ? numwadfiles_alloc * 2 : 8;
+    wadfiles = (char **)Z_Realloc(wadfiles, numwadfiles_alloc * sizeof *wadfiles, PU_STATIC, 0);
+  }
+  wadfiles[numwadfiles++] = file ? Z_Strdup(file, PU_STATIC, 0) : nullptr;
+}
+
+const char *D_dehout(void)
+{
+  static const char *s;
+  if (!s) {
+    int p = M_CheckParm("-dehout");
+    if (!p)
+      p = M_CheckParm("-bexout");
+    s = p && p < myargc - 1 ? myargv[p + 1] : "";
+  }
+  return s;
+}
+
+// A zone copy of name with ext appended when name has no extension.
+static char *WithExtension(const char *name, const char *ext)
+{
+  char *s = (char *)Z_Malloc(strlen(name) + strlen(ext) + 1, PU_STATIC, 0);
+  strcpy(s, name);
+  AddDefaultExtension(s, ext);
+  return s;
+}
+
+void D_ProcessDehCommandLine(void)
+{
+  int p = M_CheckParm("-deh");
+  if (!p)
+    p = M_CheckParm("-bex");
+  if (!p)
+    return;
+  boolean deh = true;
+  while (++p < myargc) {
+    if (*myargv[p] == '-')
+      deh = !strcasecmp(myargv[p], "-deh") || !strcasecmp(myargv[p], "-bex");
+    else if (deh) {
+      char *file = WithExtension(myargv[p], ".bex");
+      if (access(file, F_OK)) {
+        Z_Free(file);
+        file = WithExtension(myargv[p], ".deh");
+        if (access(file, F_OK))
+          I_Error("Cannot find .deh or .bex file named %s", myargv[p]);
+      }
+      ProcessDehFile(file, D_dehout(), 0);
+      Z_Free(file);
+    }
+  }
+}
+
+// Skips the leading white space of a configured file name.
+static const char *SkipBlanks(const char *s)
+{
+  while (*s == ' ' || *s == '\t')
+    s++;
+  return s;
+}
+
+void D_ProcessWadPreincludes(void)
+{
+  if (M_CheckParm("-noload"))
+    return;
+  for (int i = 0; i < MAXLOADFILES; i++) {
+    if (!wad_files[i])
+      continue;
+    const char *s = SkipBlanks(wad_files[i]);
+    if (!*s)
+      continue;
+    char *file = WithExtension(s, ".wad");
+    if (access(file, R_OK))
+      printf("\nWarning: could not open %s\n", file);
+    else
+      D_AddFile(file);
+    Z_Free(file);
+  }
+}
+
+void D_ProcessDehPreincludes(void)
+{
+  if (M_CheckParm("-noload"))
+    return;
+  for (int i = 0; i < MAXLOADFILES; i++) {
+    if (!deh_files[i])
+      continue;
+    const char *s = SkipBlanks(deh_files[i]);
+    if (!*s)
+      continue;
+    char *file = WithExtension(s, ".bex");
+    if (access(file, R_OK)) {
+      Z_Free(file);
+      file = WithExtension(s, ".deh");
+      if (access(file, R_OK)) {
+        printf("\nWarning: could not open %s .deh or .bex\n", s);
+        Z_Free(file);
+        continue;
+      }
+    }
+    ProcessDehFile(file, D_dehout(), 0);
+    Z_Free(file);
+  }
+}
+
+// Applies every global "dehacked" lump of the hash chain starting at i,
+// from the far end of the chain back to i. The chain is walked once into a
+// list instead of recursing, so a long chain cannot exhaust the stack; a
+// link that leaves the directory or loops ends the walk.
+void D_ProcessDehInWad(int i)
+{
+  std::vector<int> chain;
+  while (i >= 0 && i < numlumps && (int)chain.size() < numlumps) {
+    chain.push_back(i);
+    i = lumpinfo[i].next;
+  }
+  for (size_t k = chain.size(); k-- > 0;) {
+    const lumpinfo_t *l = &lumpinfo[chain[k]];
+    if (!strncasecmp(l->name, "dehacked", 8) && l->li_namespace == ns_global)
+      ProcessDehFile(nullptr, D_dehout(), chain[k]);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+// Banner formats by edition, each naming the edition and its version.
+static const char *BannerFormat(void)
+{
+  switch (gamemode) {
+  case retail:     return "The Ultimate VORN Startup v%i.%02i";
+  case shareware:  return "VORN Shareware Startup v%i.%02i";
+  case registered: return "VORN Registered Startup v%i.%02i";
+  case commercial:
+    switch (gamemission) {
+    case pack_zul:  return "Final VORN - Zul Startup v%i.%02i";
+    case pack_quss: return "Final VORN - Quessara Startup v%i.%02i";
+    default:        return "VORN 2 Startup v%i.%02i";
+    }
+  default:         return "Public VORN - v%i.%i";
+  }
+}
+
+// Formats the banner centred in 80 columns into title.
+static void SetTitle(void)
+{
+  char line[96];
+  snprintf(line, sizeof line, BannerFormat(), 2, 3);
+  int pad = (80 - (int)strlen(line)) / 2;
+  if (pad < 0)
+    pad = 0;
+  snprintf(title, sizeof title, "%*s%s", pad, "", line);
+}
+
+// The argument of option name when it has one, else null.
+static const char *OptionArg(const char *name)
+{
+  int p = M_CheckParm(name);
+  return p && p < myargc - 1 ? myargv[p + 1] : nullptr;
+}
+
+
+void D_VornMain(void)
+{
+  int p;
+
+  setbuf(stdout, nullptr);
+
+  FindResponseFile();
+
+  savegamename = (char *)Z_Malloc(16, PU_STATIC, 0);
+  snprintf(savegamename, 16, "%.8s_sav", D_VornExeName());
+
+  IdentifyVersion();
+
+  modifiedgame = false;
+
+  D_ProcessDehCommandLine();
+
+  beta_emulation = M_CheckParm("-beta") != 0;
+
+  nomonsters = clnomonsters = M_CheckParm("-nomonsters") != 0;
+  respawnparm = clrespawnparm = M_CheckParm("-respawn") != 0;
+  fastparm = clfastparm = M_CheckParm("-fast") != 0;
+
+  devparm = M_CheckParm("-devparm") != 0;
+
+  if (M_CheckParm("-altdeath"))
+    deathmatch = 2;
+  else if (M_CheckParm("-deathmatch"))
+    deathmatch = 1;
+
+  SetTitle();
+  printf("%s\nBuilt on %s\n", title, build_date);
+  if (devparm)
+    printf("Development mode ON.\n");
+
+  if (M_CheckParm("-cdrom")) {
+    printf("CD-ROM Version: default.cfg from c:\\vorndata\n");
+    const char *name = D_VornExeName();
+    size_t len = strlen(name) + 18;
+    basedefault = (char *)Z_Malloc(len, PU_STATIC, 0);
+    snprintf(basedefault, len, "c:/vorndata/%s.cfg", name);
+  }
+
+  if ((p = M_CheckParm("-turbo"))) {
+    int scale = 200;
+    if (p < myargc - 1)
+      scale = atoi(myargv[p + 1]);
+    if (scale < 10)
+      scale = 10;
+    if (scale > 400)
+      scale = 400;
+    printf("turbo scale: %i%%\n", scale);
+    forwardmove[0] = forwardmove[0] * scale / 100;
+    forwardmove[1] = forwardmove[1] * scale / 100;
+    sidemove[0] = sidemove[0] * scale / 100;
+    sidemove[1] = sidemove[1] * scale / 100;
+  }
+
+  if (beta_emulation) {
+    const char *dir = D_VornExeDir();
+    size_t len = strlen(dir) + 14;
+    char *s = (char *)Z_Malloc(len, PU_STATIC, 0);
+    snprintf(s, len, "%s/betagrph.wad", dir);
+    D_AddFile(s);
+    Z_Free(s);
+  }
+
+  if ((p = M_CheckParm("-file"))) {
+    modifiedgame = true;
+    boolean file = true;
+    while (++p < myargc) {
+      if (*myargv[p] == '-')
+        file = !strcasecmp(myargv[p], "-file");
+      else if (file)
+        D_AddFile(myargv[p]);
+    }
+  }
+
+  p = M_CheckParm("-playdemo");
+  if (!p || p >= myargc - 1) {
+    p = M_CheckParm("-fastdemo");
+    if (p && p < myargc - 1)
+      fastdemo = true;
+    else
+      p = M_CheckParm("-timedemo");
+  }
+  if (p && p < myargc - 1) {
+    char *file = WithExtension(myargv[p + 1], ".lmp");
+    D_AddFile(file);
+    printf("Playing demo %s\n", file);
+    Z_Free(file);
+  }
+
+  startskill = sk_none;
+  startepisode = 1;
+  startmap = 1;
+  autostart = false;
+
+  if (const char *s = OptionArg("-skill")) {
+    startskill = (skill_t)(s[0] - '1');
+    autostart = true;
+  }
+
+  if (const char *s = OptionArg("-episode")) {
+    startepisode = s[0] - '0';
+    startmap = 1;
+    autostart = true;
+  }
+
+  if (deathmatch) {
+    if (const char *s = OptionArg("-timer")) {
+      int time = atoi(s);
+      printf("Levels will end after %d minute%s.\n", time, time < 2 ? "" : "s");
+    }
+    if (OptionArg("-avg"))
+      printf("Austin Virtual Gaming: Levels will end after 20 minutes\n");
+  }
+
+  p = M_CheckParm("-warp");
+  if (!p)
+    p = M_CheckParm("-wart");
+  if (p) {
+    if (gamemode == commercial) {
+      if (p < myargc - 1) {
+        startmap = atoi(myargv[p + 1]);
+        autostart = true;
+      }
+    } else if (p < myargc - 2) {
+      startepisode = atoi(myargv[p + 1]);
+      startmap = atoi(myargv[p + 2]);
+      autostart = true;
+    }
+  }
+
+  nomusicparm = M_CheckParm("-nosound") || M_CheckParm("-nomusic");
+  nosfxparm = M_CheckParm("-nosound") || M_CheckParm("-nosfx");
+  nodrawers = M_CheckParm("-nodraw") != 0;
+  noblit = M_CheckParm("-noblit") != 0;
+
+  if (const char *s = OptionArg("-dumplumps"))
+    WritePredefinedLumpWad(s);
+
+  puts("M_LoadDefaults: Load system defaults.");
+  M_LoadDefaults();
+  bodyquesize = default_bodyquesize;
+  snd_card = default_snd_card;
+  mus_card = default_mus_card;
+
+  G_ReloadDefaults();
+
+  puts("V_Init: allocate screens.");
+  V_Init();
+
+  D_ProcessWadPreincludes();
+
+  D_AddFile(nullptr);
+  puts("W_Init: Init WADfiles.");
+  W_InitMultipleFiles(wadfiles);
+  putchar('\n');
+
+  if (numlumps > 0)
+    D_ProcessDehInWad(lumpinfo[W_LumpNameHash("dehacked") % (unsigned)numlumps].index);
+
+  D_ProcessDehPreincludes();
+
+  V_InitColorTranslation();
+
+  const char *startups[] = { startup1, startup2, startup3, startup4, startup5 };
+  for (const char *s : startups)
+    if (s && *s)
+      puts(s);
+
+  puts("M_Init: Init miscellaneous info.");
+  M_Init();
+
+  printf("R_Init: Init VORN refresh daemon - ");
+  R_Init();
+
+  puts("\nP_Init: Init Playloop state.");
+  P_Init();
+
+  puts("I_Init: Setting up machine state.");
+  I_Init();
+
+  puts("D_CheckNetGame: Checking network game status.");
+  D_CheckNetGame();
+
+  puts("S_Init: Setting up sound.");
+  S_Init(snd_SfxVolume, snd_MusicVolume);
+
+  puts("HU_Init: Setting up heads up display.");
+  HU_Init();
+
+  puts("ST_Init: Init status bar.");
+  ST_Init();
+
+  idmusnum = -1;
+
+  if (const char *s = OptionArg("-statcopy")) {
+    // the number names another program's memory; nothing here writes there
+    statcopy = atoi(s);
+    puts("External statistics registered.");
+  }
+
+  int slot = -1;
+  p = M_CheckParm("-recordfrom");
+  if (p && p < myargc - 2) {
+    G_RecordDemo(myargv[p + 2]);
+    slot = atoi(myargv[p + 1]);
+  } else {
+    if (const char *s = OptionArg("-loadgame"))
+      slot = atoi(s);
+    if (const char *s = OptionArg("-record")) {
+      autostart = true;
+      G_RecordDemo(s);
+    }
+  }
+
+  if (const char *s = OptionArg("-fastdemo")) {
+    fastdemo = true;
+    timingdemo = true;
+    G_DeferedPlayDemo(s);
+    singledemo = true;
+  } else if (const char *s = OptionArg("-timedemo")) {
+    singletics = true;
+    timingdemo = true;
+    G_DeferedPlayDemo(s);
+    singledemo = true;
+  } else if (const char *s = OptionArg("-playdemo")) {
+    G_DeferedPlayDemo(s);
+    singledemo = true;
+  }
+
+  if (slot >= 0) {
+    char name[PATH_MAX];
+    G_SaveGameName(name, sizeof name, slot);
+    G_LoadGame(name, slot, true);
+  } else if (!singledemo) {
+    if (autostart || netgame) {
+      G_InitNew(startskill, startepisode, startmap);
+      if (demorecording)
+        G_BeginRecording();
+    } else
+      D_StartTitle();
+  }
+
+  if (M_CheckParm("-debugfile")) {
+    char filename[20];
+    snprintf(filename, sizeof filename, "debug%i.txt", consoleplayer);
+    printf("debug output to: %s\n", filename);
+    debugfile = fopen(filename, "w");
+  }
+
+  I_InitGraphics();
+  I_AtExit(D_QuitNetGame);
+
+  D_VornLoop();
+}
+
+// ---------------------------------------------------------------------------
+// Entry
 
 extern "C" int SDL_main(int argc, char *argv[])
 {
   myargc = argc;
   myargv = argv;
+
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) == -1) {
     puts("Failed to initialize SDL library.\n");
     return -1;
   }
+
+  Z_Init();
   I_AtExit(I_Quit);
-  return 0;
+
+  D_VornMain();
 }

@@ -8,6 +8,7 @@
 
 #include "doomtype.h"
 #include "doomdef.h"
+#include "d_player.h"
 
 // Edition of the data, decided by the IWAD search.
 extern GameMode_t    gamemode;
@@ -51,6 +52,7 @@ extern boolean      automapactive;    // set by the automap
 extern boolean      inhelpscreens;    // set by the menus while a help page shows
 
 // Players and network.
+extern player_t players[MAXPLAYERS];
 extern boolean playeringame[MAXPLAYERS];
 extern int     consoleplayer;         // the player of this machine
 extern int     displayplayer;         // the player whose view is shown

@@ -2,7 +2,11 @@
 #ifndef G_GAME_H
 #define G_GAME_H
 
+#include <stddef.h>
+
 #include "doomtype.h"
+#include "d_event.h"
+#include "d_ticcmd.h"
 #include "d_player.h"
 #include "wi_stuff.h"
 
@@ -91,5 +95,24 @@ extern int default_bodyquesize;              // setting max_player_corpse
 // The player's weapon order (row 0, from the settings) and the fixed order
 // of old demos (row 1); each ends with 0.
 extern int weapon_preferences[2][NUMWEAPONS + 1];
+
+// Movement speeds of a tic command: walking and running (-turbo scales them).
+extern int forwardmove[2];
+extern int sidemove[2];
+
+// Dead player bodies kept in a level; a negative size keeps all.
+extern int bodyquesize;
+
+boolean G_Responder(event_t *ev);
+void G_BuildTiccmd(ticcmd_t *cmd);
+void G_Ticker(void);
+void G_ReloadDefaults(void);
+void G_InitNew(skill_t skill, int episode, int map);
+void G_RecordDemo(const char *name);
+void G_BeginRecording(void);
+void G_DeferedPlayDemo(const char *name);
+// The file name of savegame slot into name (size bytes).
+void G_SaveGameName(char *name, size_t size, int slot);
+void G_LoadGame(const char *name, int slot, boolean command);
 
 #endif

@@ -37,4 +37,8 @@ extern patch_t *hu_font[HU_FONTSIZE];
 extern char *chat_macros[10];
 extern int   destination_keys[MAXPLAYERS];
 
+void HU_Init(void);
+void HU_Erase(void);
+void HU_Drawer(void);
+
 #endif

@@ -2,7 +2,13 @@
 #ifndef I_SOUND_H
 #define I_SOUND_H
 
+// Sound and music devices in use: 0 switches them off.
+extern int snd_card;
+extern int mus_card;
+
 void I_InitSound(void);
+void I_UpdateSound(void);
+void I_SubmitSound(void);
 
 // Settings of the device layer. The configured cards are copied into the
 // cards in use at start-up: 0 switches sound effects (or music) off.

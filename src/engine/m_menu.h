@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "doomtype.h"
+#include "d_event.h"
 
 struct default_t;
 
@@ -65,5 +66,12 @@ void M_ResetTranslucency(void);
 
 // Tiles the 64x64 flat `patchname` over a whole screen buffer.
 void M_DrawBackground(const char *patchname, byte *back_dest);
+
+void M_Init(void);
+// Takes the event when the menus use it.
+boolean M_Responder(event_t *ev);
+void M_Ticker(void);
+void M_Drawer(void);
+void M_DrawCreditScreen(void);
 
 #endif

@@ -18,4 +18,10 @@ void S_StartSound(const mobj_t *origin, int sound);
 // Stops every sound coming from the origin (it is about to go away).
 void S_StopSound(const mobj_t *origin);
 
+extern int idmusnum;             // music chosen by the music cheat, -1 none
+
+void S_Init(int sfxVolume, int musicVolume);
+void S_UpdateSounds(const mobj_t *listener);
+void S_StartMusic(int musicnum);
+
 #endif

@@ -2,6 +2,8 @@
 #ifndef ST_STUFF_H
 #define ST_STUFF_H
 
+#include "doomtype.h"
+
 // Settings of the status bar and of the HUD numbers' colours.
 extern int sts_always_red;        // numbers in the pictures' own red
 extern int sts_pct_always_gray;   // percent signs always grey
@@ -11,5 +13,8 @@ extern int armor_red, armor_yellow, armor_green;
 extern int ammo_red, ammo_yellow;                     // percent of the maximum
 
 void ST_Start(void);
+
+void ST_Init(void);
+void ST_Drawer(boolean fullscreen, boolean refresh);
 
 #endif

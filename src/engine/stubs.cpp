@@ -10,7 +10,29 @@
 // g_game
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
+#include "d_main.h"
+#include "doomstat.h"
 boolean G_CheckDemoStatus(void) { return false; }
+int forwardmove[2] = {0x19, 0x32};
+int sidemove[2] = {0x18, 0x28};
+int bodyquesize;
+boolean G_Responder(event_t *ev) { return false; }
+void G_BuildTiccmd(ticcmd_t *cmd) { memset(cmd, 0, sizeof *cmd); }
+void G_ReloadDefaults(void) {}
+void G_InitNew(skill_t skill, int episode, int map) {}
+void G_RecordDemo(const char *name) {}
+void G_BeginRecording(void) {}
+// Until demos can be played, a demo step of the title sequence moves on.
+void G_DeferedPlayDemo(const char *name) { D_AdvanceDemo(); }
+void G_SaveGameName(char *name, size_t size, int slot) { snprintf(name, size, "%s%d.dsg", savegamename, slot); }
+void G_LoadGame(const char *name, int slot, boolean command) {}
+// Until the game ticker exists, only the title pages tick.
+void G_Ticker(void)
+{
+  if (gamestate == GS_DEMOSCREEN)
+    D_PageTicker();
+}
 int demo_version = 203;
 int demo_insurance;
 void vorn_printf(const char *fmt, ...)
@@ -23,7 +45,11 @@ void vorn_printf(const char *fmt, ...)
 }
 
 // i_sound
+int snd_card = -1;
+int mus_card = -1;
 void I_InitSound(void) {}
+void I_UpdateSound(void) {}
+void I_SubmitSound(void) {}
 
 
 // g_game
@@ -37,6 +63,10 @@ void G_DeathMatchSpawnPlayer(int playernum) {}
 // s_sound
 #include "s_sound.h"
 void S_Start(void) {}
+int idmusnum = -1;
+void S_Init(int sfxVolume, int musicVolume) {}
+void S_UpdateSounds(const mobj_t *listener) {}
+void S_StartMusic(int musicnum) {}
 
 // p_spec
 #include "p_spec.h"
@@ -86,13 +116,6 @@ void S_StopSound(const mobj_t *origin) {}
 void HU_Start(void) {}
 
 
-// d_main
-#include "d_main.h"
-const char *D_VornExeDir(void) { return "."; }
-const char *D_VornExeName(void) { return VORN_PROGRAM_NAME; }
-char *wad_files[2];
-char *deh_files[2];
-
 // g_game (play rules and settings)
 int comp[COMP_TOTAL], default_comp[COMP_TOTAL];
 int weapon_recoil, default_weapon_recoil;
@@ -120,6 +143,9 @@ int weapon_preferences[2][NUMWEAPONS + 1] = {
 
 // hu_stuff
 #include "hu_stuff.h"
+void HU_Init(void) {}
+void HU_Erase(void) {}
+void HU_Drawer(void) {}
 int hud_distributed, hud_active = 2, hud_displayed, hud_nosecrets = 1;
 int hudcolor_titl = 5, hudcolor_xyco = 3, hudcolor_mesg = 6, hudcolor_chat = 5, hudcolor_list = 5;
 int chat_msg_timer = 4000, hud_msg_timer = 4000, message_timer = 4000;
@@ -159,22 +185,27 @@ int traditional_menu = 1, mouseSensitivity_horiz = 5, mouseSensitivity_vert = 5;
 int showMessages = 1, screenblocks = 10;
 void M_ResetMenu(void) {}
 void M_ResetTranslucency(void) {}
+void M_Init(void) {}
+boolean M_Responder(event_t *ev) { return false; }
+void M_Ticker(void) {}
+void M_Drawer(void) {}
+void M_DrawCreditScreen(void) {}
 
 // am_map
 #include "am_map.h"
 void AM_Start(void) {}
-
-// d_main
-#include "d_event.h"
-void D_PostEvent(event_t *ev) {}
+void AM_Drawer(void) {}
 
 // st_stuff
 #include "st_stuff.h"
 void ST_Start(void) {}
+void ST_Init(void) {}
+void ST_Drawer(boolean fullscreen, boolean refresh) {}
 
 // wi_stuff
 #include "wi_stuff.h"
 void WI_DrawBackground(void) {}
+void WI_Drawer(void) {}
 
 // hu_stuff (font)
 patch_t *hu_font[HU_FONTSIZE];
@@ -186,6 +217,16 @@ void S_StartSound(const mobj_t *origin, int sound) {}
 #include "m_menu.h"
 void M_DrawBackground(const char *patchname, byte *back_dest) {}
 
-// d_net
-#include "d_net.h"
-void NetUpdate(void) {}
+// d_deh
+#include "d_deh.h"
+void ProcessDehFile(const char *filename, const char *outfilename, int lumpnum) {}
+
+// f_finale
+#include "f_finale.h"
+void F_Drawer(void) {}
+
+// f_wipe
+#include "f_wipe.h"
+int wipe_StartScreen(int x, int y, int width, int height) { return 0; }
+int wipe_EndScreen(int x, int y, int width, int height) { return 0; }
+int wipe_ScreenWipe(int wipeno, int x, int y, int width, int height, int ticks) { return 1; }

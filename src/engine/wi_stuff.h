@@ -30,4 +30,6 @@ struct wbstartstruct_t {
 // Draws the intermission background into screen 1.
 void WI_DrawBackground(void);
 
+void WI_Drawer(void);
+
 #endif

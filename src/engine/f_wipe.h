@@ -1,0 +1,16 @@
+// Screen wipe between two game states.
+#ifndef F_WIPE_H
+#define F_WIPE_H
+
+enum {
+  wipe_ColorXForm,  // cross-fade through the palette
+  wipe_Melt,        // columns slide down
+  wipe_NUMWIPES
+};
+
+int wipe_StartScreen(int x, int y, int width, int height);
+int wipe_EndScreen(int x, int y, int width, int height);
+// Runs ticks steps of the wipe; returns nonzero when it is done.
+int wipe_ScreenWipe(int wipeno, int x, int y, int width, int height, int ticks);
+
+#endif

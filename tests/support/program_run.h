@@ -1,0 +1,41 @@
+// Runs the built program as a child process for end-to-end tests: in a
+// given directory, with given arguments and environment, capturing what it
+// prints, and optionally ending it with SIGTERM (which SDL turns into a
+// window-close request) once a given line has appeared.
+#ifndef PROGRAM_RUN_H
+#define PROGRAM_RUN_H
+
+#include <string>
+#include <vector>
+
+struct program_result_t {
+  int status = -1;          // exit status, or -1 when it did not exit normally
+  int signal = 0;           // the signal that ended it, if one did
+  bool timed_out = false;   // it had to be killed
+  bool sent_term = false;   // SIGTERM was sent after the marker appeared
+  std::string output;       // standard output and standard error, interleaved
+
+  // Position of text in the output, or npos.
+  size_t find(const std::string &text) const { return output.find(text); }
+  bool has(const std::string &text) const { return find(text) != std::string::npos; }
+};
+
+struct program_run_t {
+  std::string dir;                       // working directory
+  std::vector<std::string> args;         // arguments after the program name
+  std::vector<std::string> env;          // "NAME=value" sets NAME; "-NAME" removes it
+  std::string term_after;                // send SIGTERM once this text was printed
+  double term_delay = 0.3;               // seconds to wait after the text before SIGTERM
+  double timeout = 30;                   // seconds before the child is killed
+  std::string program = VORN_PROGRAM_PATH;
+};
+
+program_result_t RunProgram(const program_run_t &run);
+
+// A fresh empty directory under the test's temporary area.
+std::string MakeTempDir(const std::string &tag);
+
+// Whether each text occurs in the output after the one before it.
+bool InOrder(const std::string &output, const std::vector<std::string> &texts, std::string *missing);
+
+#endif
