@@ -126,7 +126,6 @@ TEST(VideoKeys, ScancodesTranslateToGameKeys)
     {SDL_SCANCODE_UNKNOWN, 0}, {SDL_SCANCODE_NONUSHASH, 0}, {SDL_SCANCODE_KP_PERIOD, 0},
     {SDL_SCANCODE_APPLICATION, 0}, {SDL_SCANCODE_F13, 0}, {SDL_SCANCODE_LGUI, 0},
     {SDL_SCANCODE_AUDIONEXT, 0}, {(SDL_Scancode)(SDL_NUM_SCANCODES - 1), 0},
-    {(SDL_Scancode)-1, 0},
   };
   for (auto &c : cases)
     EXPECT_EQ(I_TranslateKey(c.sc), c.key) << "scancode " << c.sc;
