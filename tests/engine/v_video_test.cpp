@@ -6,56 +6,34 @@
 #include <vector>
 
 #include "v_video.h"
+#include "vornfix.h"
 
 namespace {
 
-// One post of a picture column: first row and pixels.
-struct Post {
-  int top;
-  std::vector<byte> pixels;
-};
-typedef std::vector<Post> Column;
+using vornfix::Bytes;
 
-// Builds a picture lump: header, column offsets, then each column's posts
-// ended by 255.
-std::vector<byte> MakePicture(int width, int height, int left, int top,
-                              const std::vector<Column> &columns)
+// A picture from explicit posts per column (the fixture stores them as
+// given, odd ones included).
+Bytes MakePicture(int width, int height, int left, int top,
+                  const std::vector<std::vector<vornfix::Post>> &columns)
 {
-  std::vector<byte> lump;
-  auto put16 = [&](int v) { lump.push_back(v & 255); lump.push_back((v >> 8) & 255); };
-  put16(width);
-  put16(height);
-  put16(left);
-  put16(top);
-  size_t ofs = lump.size();
-  lump.resize(lump.size() + 4 * columns.size());
-  for (size_t c = 0; c < columns.size(); c++) {
-    uint32_t at = lump.size();
-    memcpy(&lump[ofs + 4 * c], &at, 4);
-    for (const Post &p : columns[c]) {
-      lump.push_back(p.top);
-      lump.push_back(p.pixels.size());
-      lump.push_back(0);
-      lump.insert(lump.end(), p.pixels.begin(), p.pixels.end());
-      lump.push_back(0);
-    }
-    lump.push_back(255);
-  }
-  return lump;
+  return vornfix::make_picture_posts(width, height, left, top, columns);
 }
 
 // A solid picture: pixel (c, r) has colour base + c * height + r, kept
 // below 200 so that no pixel takes the background colour.
-std::vector<byte> SolidPicture(int width, int height, int left = 0, int top = 0, int base = 1)
+Bytes SolidPicture(int width, int height, int left = 0, int top = 0, int base = 1)
 {
-  std::vector<Column> cols(width);
-  for (int c = 0; c < width; c++) {
-    Post p{0, {}};
+  vornfix::Picture pic;
+  pic.width = width;
+  pic.height = height;
+  pic.leftoffset = left;
+  pic.topoffset = top;
+  pic.pixels.resize(width * height);
+  for (int c = 0; c < width; c++)
     for (int r = 0; r < height; r++)
-      p.pixels.push_back((byte)((base + c * height + r) % 200));
-    cols[c].push_back(p);
-  }
-  return MakePicture(width, height, left, top, cols);
+      pic.pixels[r * width + c] = (base + c * height + r) % 200;
+  return vornfix::make_picture(pic);
 }
 
 const patch_t *P(const std::vector<byte> &lump)
