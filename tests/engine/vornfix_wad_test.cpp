@@ -32,12 +32,14 @@ TEST(VornfixWad, RoundTripKeepsOrderNamesAndData)
 TEST(VornfixWad, LookupFindsTheLastLumpOfAName)
 {
   Wad w;
-  w.add("A", {1}).add("B", {2}).add("a", {3});
+  w.add("A", {1}).add("B", {2}).add("a", {3}).add_raw("map01", {4});
   EXPECT_EQ(w.find("A"), 2);
+  EXPECT_EQ(w.find("MAP01"), 3);
+  EXPECT_EQ(read_wad(w.bytes()).lumps[3].name, "map01") << "a raw name keeps its case";
   EXPECT_EQ(w.find("C"), -1);
   w.set("B", {4});
   EXPECT_EQ(w.get("B"), Bytes{4});
-  EXPECT_EQ(w.lumps.size(), 3u);
+  EXPECT_EQ(w.lumps.size(), 4u);
 }
 
 TEST(VornfixWad, BadInputThrows)
