@@ -1,6 +1,7 @@
-// Input side of the video layer: key translation, SDL events to game
-// events, the mouse button mask, focus, quitting, the joystick and the
-// autorun lock light.
+// The video layer: key translation, SDL events to game events, the mouse
+// button mask, focus, quitting, the joystick, the autorun lock light; and
+// under the dummy driver the window sizes, the presented frame through the
+// palette and gamma, screen reads, the frame-rate dots and the mouse grab.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <vector>
@@ -8,12 +9,18 @@
 #include <SDL.h>
 
 #include "d_event.h"
+#include "vornfix.h"
 #include "doomkeys.h"
 #include "doomstat.h"
 #include "g_game.h"
 #include "i_system.h"
 #include "i_video.h"
+#include "m_argv.h"
 #include "m_misc.h"
+#include "r_main.h"
+#include "v_video.h"
+#include "w_wad.h"
+#include "z_zone.h"
 
 // Found by argument lookup, so they live beside event_t.
 static bool operator==(const event_t &a, const event_t &b)
@@ -295,6 +302,364 @@ TEST_F(VideoInput, AutorunShowsOnItsLockLight)
   }
   autorun = saved_autorun;
   key_autorun = saved_key;
+}
+
+// A WAD holding the test palette, opened once per process.
+void OpenPaletteWad()
+{
+  static bool opened;
+  if (opened)
+    return;
+  opened = true;
+  vornfix::Wad wad;
+  wad.add("PLAYPAL", vornfix::make_playpal());
+  std::string path = testing::TempDir() + "video_playpal.wad";
+  wad.write(path);
+  static std::string name = path;
+  static char *files[] = {name.data(), NULL};
+  W_InitMultipleFiles(files);
+}
+
+char arg0[] = "winqel64";
+char *noargs[] = {arg0, NULL};
+
+class VideoMode : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    myargc = 1;
+    myargv = noargs;
+    OpenPaletteWad();
+    hires = 0;
+    video_scale = 1;
+    correct_aspect_ratio = 1;
+    page_flip = 1;
+    use_vsync = 1;
+    usegamma = 0;
+    devparm = 0;
+    noblit = 0;
+    grabmouse = 1;
+    window_focused = true;
+    fullscreen = false;
+    menuactive = 0;
+    paused = 0;
+    demoplayback = 0;
+    gamestate = GS_DEMOSCREEN;
+    I_PostEvent = Record;
+  }
+  void TearDown() override
+  {
+    I_PostEvent = D_PostEvent;
+    myargv = NULL;
+    myargc = 0;
+  }
+
+  static void Fill(byte colour)
+  {
+    memset(screens[0], colour, V_ScreenWidth() * V_ScreenHeight());
+  }
+
+  // The presented colour at the window's centre, as 0xRRGGBB.
+  static Uint32 Shown()
+  {
+    SDL_Renderer *r = SDL_GetRenderer(I_GetWindow());
+    int w, h;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Rect at = {w / 2, h / 2, 1, 1};
+    Uint32 px = 0;
+    EXPECT_EQ(SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, &px, 4), 0) << SDL_GetError();
+    return px & 0xFFFFFF;
+  }
+
+  static Uint32 Grey(int v)
+  {
+    return (Uint32)v << 16 | v << 8 | v;
+  }
+};
+
+TEST_F(VideoMode, WindowSizeFollowsResolutionScaleAndAspect)
+{
+  struct { int hires, scale, aspect, w, h, physw, physh; } cases[] = {
+    {0, 1, 1,  640,  480, 320, 200},   // low resolution is always shown twice
+    {0, 4, 1,  640,  480, 320, 200},
+    {0, 3, 0,  640,  400, 320, 200},
+    {1, 1, 1,  640,  480, 640, 400},   // high resolution honours the scale
+    {1, 2, 1, 1280,  960, 640, 400},
+    {1, 3, 0, 1920, 1200, 640, 400},
+  };
+  for (auto &c : cases) {
+    hires = c.hires;
+    video_scale = c.scale;
+    correct_aspect_ratio = c.aspect;
+    I_InitGraphicsMode();
+    int w, h;
+    SDL_GetWindowSize(I_GetWindow(), &w, &h);
+    EXPECT_EQ(w, c.w) << c.hires << " " << c.scale << " " << c.aspect;
+    EXPECT_EQ(h, c.h) << c.hires << " " << c.scale << " " << c.aspect;
+    EXPECT_EQ(V_ScreenWidth(), c.physw);
+    EXPECT_EQ(V_ScreenHeight(), c.physh);
+    ASSERT_NE(screens[0], nullptr);
+    ASSERT_NE(screens[1], nullptr);
+    EXPECT_TRUE(in_graphics_mode);
+    // The whole screen is writable and starts black.
+    EXPECT_EQ(screens[0][c.physw * c.physh - 1], 0);
+  }
+}
+
+TEST_F(VideoMode, CommandLineAspectAppliesToOneCallOnly)
+{
+  correct_aspect_ratio = 0;
+  char aspect[] = "-aspect";
+  char *args[] = {arg0, aspect, NULL};
+  myargc = 2;
+  myargv = args;
+  I_InitGraphicsMode();
+  int w, h;
+  SDL_GetWindowSize(I_GetWindow(), &w, &h);
+  EXPECT_EQ(h, 480);
+  EXPECT_EQ(correct_aspect_ratio, 0);
+}
+
+TEST_F(VideoMode, FrameIsShownThroughThePaletteAndGamma)
+{
+  I_InitGraphicsMode();
+  const byte *playpal = (const byte *)W_CacheLumpName("PLAYPAL", PU_CACHE);
+
+  struct { int gamma, palette, colour; } cases[] = {
+    {0, 0, 100}, {0, 0, 255}, {3, 0, 100}, {4, 0, 10}, {0, 1, 50}, {2, 13, 80},
+  };
+  for (auto &c : cases) {
+    usegamma = c.gamma;
+    I_SetPalette(playpal + 768 * c.palette);
+    Fill(c.colour);
+    I_FinishUpdate();
+    Uint32 want = 0;
+    for (int comp = 0; comp < 3; comp++)
+      want = want << 8 | gammatable[c.gamma][vornfix::palette_rgb(c.palette, c.colour, comp)];
+    EXPECT_EQ(Shown(), want) << "gamma " << c.gamma << " palette " << c.palette;
+  }
+
+  // In high resolution the same.
+  hires = 1;
+  usegamma = 0;
+  I_InitGraphicsMode();
+  Fill(77);
+  I_FinishUpdate();
+  EXPECT_EQ(Shown(), Grey(77));
+}
+
+TEST_F(VideoMode, NoblitAndClosedModePresentNothing)
+{
+  I_InitGraphicsMode();
+  Fill(40);
+  I_FinishUpdate();
+  noblit = 1;
+  Fill(90);
+  I_FinishUpdate();
+  EXPECT_EQ(Shown(), Grey(40));
+  noblit = 0;
+  I_ShutdownGraphics();
+  I_FinishUpdate();
+  EXPECT_EQ(Shown(), Grey(40));
+  I_SetPalette((const byte *)W_CacheLumpName("PLAYPAL", PU_CACHE));   // ignored, no crash
+}
+
+TEST_F(VideoMode, ReadScreenCopiesExactlyOneScreen)
+{
+  for (int hi : {0, 1}) {
+    hires = hi;
+    I_InitGraphicsMode();
+    size_t size = hi ? 256000 : 64000;
+    for (size_t i = 0; i < size; i++)
+      screens[0][i] = (byte)(i * 13 + 1);
+    std::vector<byte> dst(size + 16, 0xAB);
+    I_ReadScreen(dst.data());
+    EXPECT_EQ(memcmp(dst.data(), screens[0], size), 0) << hi;
+    for (size_t i = size; i < dst.size(); i++)
+      ASSERT_EQ(dst[i], 0xAB) << hi << " byte " << i;
+  }
+}
+
+int fake_tic;
+int FakeTime(void)
+{
+  return fake_tic;
+}
+
+TEST_F(VideoMode, DevparmShowsFrameTimeDots)
+{
+  int (*saved)(void) = I_GetTime;
+  I_GetTime = FakeTime;
+  devparm = 1;
+
+  for (int hi : {0, 1}) {
+    hires = hi;
+    I_InitGraphicsMode();
+    int s = hi + 1, w = V_ScreenWidth();
+    struct { int advance, dots; } cases[] = {{5, 5}, {30, 20}, {0, 0}, {1, 1}};
+    for (auto &c : cases) {
+      Fill(7);
+      fake_tic += c.advance;
+      I_FinishUpdate();
+      for (int x = 0; x < 40; x++) {
+        byte want = x % 2 ? 7 : x < 2 * c.dots ? 0xFF : 0;
+        for (int dy = 0; dy < s; dy++)
+          for (int dx = 0; dx < s; dx++)
+            ASSERT_EQ(screens[0][(V_ScreenHeight() - s + dy) * w + x * s + dx], want)
+                << "hires " << hi << " x " << x << " advance " << c.advance;
+      }
+      EXPECT_EQ(screens[0][(V_ScreenHeight() - s) * w + 40 * s], 7);
+      EXPECT_EQ(screens[0][(V_ScreenHeight() - s - 1) * w], 7);
+    }
+  }
+  I_GetTime = saved;
+}
+
+TEST_F(VideoMode, MouseIsGrabbedOnlyWhilePlaying)
+{
+  I_InitGraphicsMode();
+  struct {
+    const char *name;
+    boolean focused, full, grab, menu;
+    int paused;
+    gamestate_t state;
+    boolean demo, want;
+  } cases[] = {
+    {"playing",         true,  false, true,  false, 0, GS_LEVEL,        false, true},
+    {"menu open",       true,  false, true,  true,  0, GS_LEVEL,        false, false},
+    {"paused",          true,  false, true,  false, 1, GS_LEVEL,        false, false},
+    {"demo",            true,  false, true,  false, 0, GS_LEVEL,        true,  false},
+    {"intermission",    true,  false, true,  false, 0, GS_INTERMISSION, false, false},
+    {"grab off",        true,  false, false, false, 0, GS_LEVEL,        false, false},
+    {"unfocused",       false, false, true,  false, 0, GS_LEVEL,        false, false},
+    {"full screen",     true,  true,  false, true,  1, GS_DEMOSCREEN,   true,  true},
+    {"full, unfocused", false, true,  true,  false, 0, GS_LEVEL,        false, false},
+  };
+  for (auto &c : cases) {
+    window_focused = c.focused;
+    fullscreen = c.full;
+    grabmouse = c.grab;
+    menuactive = c.menu;
+    paused = c.paused;
+    gamestate = c.state;
+    demoplayback = c.demo;
+    I_FinishUpdate();
+    EXPECT_EQ(currently_grabbed, c.want) << c.name;
+  }
+  fullscreen = false;
+
+  // Closing the mode lets the mouse go.
+  window_focused = true;
+  grabmouse = 1;
+  gamestate = GS_LEVEL;
+  menuactive = paused = demoplayback = 0;
+  I_FinishUpdate();
+  ASSERT_TRUE(currently_grabbed);
+  I_ShutdownGraphics();
+  EXPECT_FALSE(currently_grabbed);
+  EXPECT_FALSE(in_graphics_mode);
+}
+
+TEST_F(VideoMode, AltReturnTogglesFullScreenAndBack)
+{
+  I_InitGraphicsMode();
+  SDL_Window *win = I_GetWindow();
+  int w0, h0;
+  SDL_GetWindowSize(win, &w0, &h0);
+
+  for (bool want : {true, false}) {
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    e.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&e);
+    posted.clear();
+    I_StartTic();
+    for (const event_t &ev : posted)
+      EXPECT_EQ(ev.type, ev_mouse) << ev;   // the pointer may move; no key
+    EXPECT_EQ(fullscreen, want);
+    EXPECT_EQ((SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP, want);
+  }
+  int w, h;
+  SDL_GetWindowSize(win, &w, &h);
+  EXPECT_EQ(w, w0);
+  EXPECT_EQ(h, h0);
+}
+
+TEST_F(VideoMode, WindowEventsTrackFocusAndVisibility)
+{
+  I_InitGraphicsMode();
+  Uint32 id = SDL_GetWindowID(I_GetWindow());
+  struct { Uint32 window; Uint8 event; boolean focused, visible; } cases[] = {
+    {id,     SDL_WINDOWEVENT_FOCUS_LOST,   false, true},
+    {id,     SDL_WINDOWEVENT_MINIMIZED,    false, false},
+    {id + 1, SDL_WINDOWEVENT_FOCUS_GAINED, false, false},   // another window
+    {id,     SDL_WINDOWEVENT_RESTORED,     false, true},
+    {id,     SDL_WINDOWEVENT_FOCUS_GAINED, true,  true},
+    {id,     SDL_WINDOWEVENT_MINIMIZED,    true,  false},
+    {id,     SDL_WINDOWEVENT_MAXIMIZED,    true,  true},
+  };
+  screenvisible = true;
+  for (auto &c : cases) {
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = c.window;
+    e.window.event = c.event;
+    SDL_PushEvent(&e);
+    I_StartTic();
+    EXPECT_EQ(window_focused, c.focused) << (int)c.event;
+    EXPECT_EQ(screenvisible, c.visible) << (int)c.event;
+  }
+}
+
+TEST_F(VideoMode, ResetScreenRebuildsForANewResolution)
+{
+  // Before the mode is open only the view size and the buffers change.
+  if (!in_graphics_mode) {
+    setsizeneeded = 0;
+    hires = 1;
+    I_ResetScreen();
+    EXPECT_TRUE(setsizeneeded);
+    EXPECT_EQ(V_ScreenWidth(), 640);
+    hires = 0;
+  }
+  I_InitGraphics();
+  EXPECT_TRUE(in_graphics_mode);
+  EXPECT_EQ(V_ScreenWidth(), 320);
+
+  hires = 1;
+  setsizeneeded = 0;
+  I_ResetScreen();
+  EXPECT_TRUE(in_graphics_mode);
+  EXPECT_TRUE(setsizeneeded);
+  EXPECT_EQ(V_ScreenWidth(), 640);
+  Fill(33);
+  I_FinishUpdate();
+  EXPECT_EQ(Shown(), Grey(33));
+}
+
+void OpenShortPaletteAndInit()
+{
+  vornfix::Wad wad;
+  wad.add("PLAYPAL", vornfix::Bytes(700, 1));
+  std::string path = testing::TempDir() + "video_shortpal.wad";
+  wad.write(path);
+  char *files[] = {path.data(), NULL};
+  W_InitMultipleFiles(files);
+  I_InitGraphicsMode();
+}
+
+// The child of a threadsafe death test runs this test alone, in a process
+// whose WAD directory has not been opened yet.
+TEST(VideoModeFailure, ShortPaletteIsFatal)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  myargc = 1;
+  myargv = noargs;
+  EXPECT_EXIT(OpenShortPaletteAndInit(), testing::ExitedWithCode(255), "PLAYPAL has 700 bytes");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "v_video.h"
+#include "w_wad.h"
+#include "z_zone.h"
 #include "vornfix.h"
 
 namespace {
@@ -384,6 +386,96 @@ TEST(VideoGamma, LevelsBrightenAndKeepTheEnds)
     }
     EXPECT_GT(gammatable[l][64], gammatable[l - 1][64]) << l;
   }
+}
+
+// Pictures and colour ranges through the WAD directory. The directory is
+// opened once per process; tests that need another one run as threadsafe
+// death tests, whose child runs the test alone in a fresh process.
+Bytes Inverted()
+{
+  Bytes t(256);
+  for (int i = 0; i < 256; i++)
+    t[i] = 255 - i;
+  return t;
+}
+
+Bytes CorruptPicture()
+{
+  Bytes pic = SolidPicture(4, 4);
+  pic.resize(pic.size() - 3);     // the last column loses its pixels and end
+  return pic;
+}
+
+void OpenWad(const char *name, const vornfix::Wad &wad)
+{
+  static std::string path;
+  path = testing::TempDir() + name;
+  wad.write(path);
+  static char *files[2];
+  files[0] = path.data();
+  files[1] = NULL;
+  W_InitMultipleFiles(files);
+}
+
+void OpenPictureWad()
+{
+  static bool opened;
+  if (opened)
+    return;
+  opened = true;
+  vornfix::Wad wad;
+  wad.add("GOODPIC", SolidPicture(3, 2));
+  wad.add("BADPIC", CorruptPicture());
+  wad.add("CRGOLD", Inverted());
+  OpenWad("video_pictures.wad", wad);
+}
+
+TEST(VideoLumps, CachedPicturesAreCheckedOnceAndKept)
+{
+  OpenPictureWad();
+  patch_t *p = V_CachePatchName("GOODPIC", PU_STATIC);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->width, 3);
+  EXPECT_EQ(V_CachePatchName("GOODPIC", PU_CACHE), p);
+  EXPECT_EQ(V_CachePatchNum(W_GetNumForName("GOODPIC"), PU_CACHE), p);
+}
+
+TEST(VideoLumps, CorruptPictureIsFatalAndNamed)
+{
+  OpenPictureWad();
+  EXPECT_EXIT(V_CachePatchName("BADPIC", PU_CACHE), testing::ExitedWithCode(255),
+              "picture BADPIC is corrupt");
+}
+
+TEST(VideoLumps, ColourRangesFillBothPlaces)
+{
+  OpenPictureWad();
+  V_InitColorTranslation();
+  ASSERT_NE(cr_gold, nullptr);
+  EXPECT_EQ(colrngs[CR_GOLD], cr_gold);
+  EXPECT_EQ(cr_gold[0], 255);     // the WAD's table replaced the built-in one
+  EXPECT_EQ(cr_gold[200], 55);
+  for (int i = 0; i < CR_LIMIT; i++)
+    EXPECT_NE(colrngs[i], nullptr) << i;
+  EXPECT_NE(cr_blue_status, nullptr);
+  EXPECT_EQ(colrngs[CR_RED], cr_red);
+  EXPECT_EQ(colrngs[CR_BLUE], cr_blue);
+  EXPECT_NE(cr_blue, cr_blue_status);
+}
+
+void InitWithShortRange()
+{
+  vornfix::Wad wad;
+  wad.add("CRTAN", Bytes(100, 1));
+  OpenWad("video_shortrange.wad", wad);
+  V_InitColorTranslation();
+}
+
+TEST(VideoLumps, ShortColourRangeIsFatal)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(InitWithShortRange(), testing::ExitedWithCode(255),
+              "colour range CRTAN has 100 bytes");
 }
 
 }  // namespace
