@@ -1,0 +1,448 @@
+// Movement, collision and attacks over fixture levels: steps, ledges,
+// gravity, wall sliding, hitscans, splash damage, crushing and the
+// sector contact lists.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "d_player.h"
+#include "doomstat.h"
+#include "g_game.h"
+#include "info.h"
+#include "m_argv.h"
+#include "p_local.h"
+#include "p_map.h"
+#include "p_mobj.h"
+#include "p_setup.h"
+#include "p_tick.h"
+#include "r_data.h"
+#include "r_main.h"
+#include "r_sky.h"
+#include "r_state.h"
+#include "vornfix.h"
+#include "w_wad.h"
+#include "z_zone.h"
+
+namespace {
+
+const fixed_t U = FRACUNIT;
+
+struct MapTest : testing::Test {
+  void SetUp() override
+  {
+    myargc = 0;
+    myargv = nullptr;
+    Z_Init();
+  }
+  void TearDown() override
+  {
+    P_FreeSecNodeList();
+    Z_Close();
+  }
+
+  // Loads the level as MAP01 of a commercial game, after an IWAD with the
+  // textures and flats of the fixture rooms. With `player`, player 1 is in
+  // the game and spawns at the level's start.
+  void load(const vornfix::Level &lv, bool player = false)
+  {
+    gamemode = commercial;
+    gameskill = sk_medium;
+    deathmatch = 0;
+    netgame = false;
+    nomonsters = false;
+    respawnmonsters = false;
+    demo_version = 203;
+    compatibility = 0;
+    memset(comp, 0, sizeof(comp));
+    variable_friction = 1;
+    monkeys = 0;
+    dogs = 0;
+    consoleplayer = 0;
+    precache = 0;
+    memset(players, 0, sizeof(players));
+    for (int i = 0; i < MAXPLAYERS; i++)
+      playeringame[i] = false;
+    playeringame[0] = player;
+    players[0].playerstate = PST_LIVE;
+    players[0].health = 100;
+
+    vornfix::IwadOptions opt;
+    opt.mode = vornfix::MODE_COMMERCIAL;
+    opt.maps = false;
+    opt.graphics = false;
+    vornfix::Wad wad = vornfix::minimal_iwad(opt);
+    wad.append(vornfix::map_pwad("MAP01", lv));
+    const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
+    path = testing::TempDir() + "playb_" + info->test_suite_name() + "_" + info->name() + ".wad";
+    wad.write(path);
+    char *files[] = {path.data(), nullptr};
+    W_InitMultipleFiles(files);
+    general_translucency = 0;
+    R_InitData();
+    skyflatnum = R_FlatNumForName("F_SKY1");
+
+    P_FreeSecNodeList();
+    P_SetupLevel(1, 1, 0, sk_medium);
+  }
+
+  std::string path;
+};
+
+mobj_t *spawn(int x, int y, mobjtype_t type, fixed_t z = ONFLOORZ)
+{
+  return P_SpawnMobj(x * U, y * U, z, type);
+}
+
+// The sector numbers in an object's contact list, in list order.
+std::vector<int> touched(const mobj_t *mo)
+{
+  std::vector<int> v;
+  for (const msecnode_t *n = mo->touching_sectorlist; n; n = n->m_tnext)
+    v.push_back(static_cast<int>(n->m_sector - sectors));
+  return v;
+}
+
+bool in_sector_list(const mobj_t *mo, int sec)
+{
+  for (const msecnode_t *n = sectors[sec].touching_thinglist; n; n = n->m_snext)
+    if (n->m_thing == mo)
+      return true;
+  return false;
+}
+
+TEST_F(MapTest, StepUpLimit)
+{
+  // A monster (radius 20) at x 200 moves to x 250, so that its box
+  // reaches over the step at x 256.
+  struct {
+    const char *name;
+    fixed_t step;
+    bool moves;
+  } cases[] = {
+    {"flat", 0, true},
+    {"step of 8", 8 * U, true},
+    {"step of 24 is climbed", 24 * U, true},
+    {"one fraction more is not", 24 * U + 1, false},
+    {"step of 25", 25 * U, false},
+    {"a step down of 24", -24 * U, true},
+    {"a drop of 25 for a monster that may not drop", -25 * U, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::step_rooms(0));
+    sectors[1].floorheight = c.step;
+    mobj_t *mo = spawn(200, 128, MT_POSSESSED);
+    EXPECT_EQ(P_TryMove(mo, 250 * U, 128 * U, false), c.moves);
+    EXPECT_EQ(mo->x, (c.moves ? 250 : 200) * U);
+    if (c.moves) {
+      EXPECT_EQ(mo->floorz, c.step > 0 ? c.step : 0);
+      EXPECT_EQ(mo->dropoffz, c.step < 0 ? c.step : 0);
+    }
+  }
+}
+
+TEST_F(MapTest, DropOffRules)
+{
+  // From the ledge (x 0..256, floor `drop`) to x 250, where the box
+  // straddles the edge, or to x 300, wholly over the low floor of room 1.
+  struct {
+    const char *name;
+    int drop;
+    mobjtype_t type;
+    int dropoff;
+    int tox;
+    bool moves, fell;
+  } cases[] = {
+    {"a monster straddles a step of 24", 24, MT_POSSESSED, 0, 250, true, false},
+    {"a monster keeps off the edge of 64", 64, MT_POSSESSED, 0, 250, false, false},
+    {"allowed to straddle it", 64, MT_POSSESSED, 1, 250, true, false},
+    {"allowed to drop off it", 64, MT_POSSESSED, 1, 300, true, true},
+    {"a player body may straddle it", 64, MT_PLAYER, 0, 250, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::ledge_rooms(c.drop));
+    mobj_t *mo = spawn(230, 128, c.type);
+    EXPECT_EQ(mo->z, c.drop * U);
+    EXPECT_EQ(P_TryMove(mo, c.tox * U, 128 * U, c.dropoff), c.moves);
+    EXPECT_EQ(felldown, c.fell);
+  }
+}
+
+TEST_F(MapTest, FallsWithGravityAndLands)
+{
+  struct {
+    const char *name;
+    int height;          // above the floor
+    mobjtype_t type;
+    bool falls;
+  } cases[] = {
+    {"on the floor", 0, MT_BARREL, false},
+    {"one unit up", 1, MT_BARREL, true},
+    {"high up", 300, MT_BARREL, true},
+    {"a floater without gravity stays", 50, MT_SKULL, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::SectorDef tall;
+    tall.ceiling = 512;
+    load(vornfix::single_room(256, 256, tall));
+    mobj_t *mo = spawn(128, 128, c.type, c.height * U);
+    mo->flags &= ~MF_FLOAT;   // no floating towards a target
+    std::vector<fixed_t> heights;
+    for (int tic = 0; tic < 40; tic++) {
+      P_MobjThinker(mo);
+      heights.push_back(mo->z);
+    }
+    if (!c.falls) {
+      EXPECT_EQ(mo->z, c.height * U);
+      continue;
+    }
+    // Falling starts at two units a tic and gains one each tic.
+    EXPECT_EQ(mo->momz, 0);
+    EXPECT_EQ(mo->z, 0);
+    fixed_t want = c.height * U, momz = 0;
+    for (size_t i = 0; i < heights.size() && want > 0; i++) {
+      want += momz;
+      if (want <= 0)
+        want = 0;
+      momz = momz ? momz - U : -2 * U;
+      EXPECT_EQ(heights[i], want) << "tic " << i;
+    }
+  }
+}
+
+TEST_F(MapTest, ObjectOnALedgeDropsOff)
+{
+  // A corpse pushed over the edge of a 64-unit ledge slides off and falls
+  // to the low floor.
+  load(vornfix::ledge_rooms(64));
+  mobj_t *mo = spawn(240, 128, MT_POSSESSED);
+  mo->health = 0;
+  mo->flags = (mo->flags & ~MF_SOLID) | MF_CORPSE | MF_DROPOFF;
+  mo->momx = 2 * U;
+  for (int tic = 0; tic < 70; tic++)
+    P_MobjThinker(mo);
+  EXPECT_GT(mo->x, 256 * U);
+  EXPECT_EQ(mo->z, 0);
+  EXPECT_EQ(mo->floorz, 0);
+}
+
+TEST_F(MapTest, WallBlocksAndSlides)
+{
+  // The room's top wall is at y 256; every mover starts 4 units below the
+  // point where its box would touch it and moves up and to the right.
+  struct {
+    const char *name;
+    bool player;
+    bool slides;
+  } cases[] = {
+    {"a player body slides along the wall", true, true},
+    {"a monster stops at the wall", false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(512, 256), c.player);
+    mobj_t *mo = c.player ? players[0].mo : spawn(100, 100, MT_POSSESSED);
+    ASSERT_NE(mo, nullptr);
+    P_TryMove(mo, 100 * U, 256 * U - mo->radius - 4 * U, false);
+    fixed_t x0 = mo->x;
+    mo->momx = 6 * U;
+    mo->momy = 8 * U;
+    P_XYMovement(mo);
+    EXPECT_LE(mo->y + mo->radius, 256 * U);
+    if (c.slides) {
+      EXPECT_GT(mo->x, x0);
+      EXPECT_EQ(mo->momy, 0);   // turned along the wall
+    } else {
+      EXPECT_EQ(mo->x, x0);
+      EXPECT_EQ(mo->momx, 0);
+      EXPECT_EQ(mo->momy, 0);
+    }
+  }
+}
+
+TEST_F(MapTest, StuckPlayerMayOnlyLeaveAWall)
+{
+  // An object overlapping the room's left wall (x 0) by 4 units moves by
+  // dx units, still overlapping it.
+  struct {
+    const char *name;
+    bool player;
+    int dx;
+    bool moves;
+  } cases[] = {
+    {"a player steps back towards the room", true, 2, true},
+    {"a player goes no further into the wall", true, -2, false},
+    {"a monster in the wall cannot move", false, 2, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(256, 256), c.player);
+    mobj_t *mo = c.player ? players[0].mo : spawn(128, 128, MT_POSSESSED);
+    ASSERT_NE(mo, nullptr);
+    fixed_t stuckx = mo->radius - 4 * U;
+    P_UnsetThingPosition(mo);
+    mo->x = stuckx;
+    mo->y = 128 * U;
+    P_SetThingPosition(mo);
+    EXPECT_EQ(P_TryMove(mo, stuckx + c.dx * U, 128 * U, false), c.moves);
+  }
+}
+
+TEST_F(MapTest, LineAttackHitsTheNearestShootable)
+{
+  struct {
+    const char *name;
+    std::vector<int> xs;        // targets along the shot, east of x 100
+    std::vector<bool> shootable;
+    int hit;                    // index of the target hit, -1 none
+  } cases[] = {
+    {"the nearest of two", {300, 500}, {true, true}, 0},
+    {"order of spawning does not matter", {500, 300}, {true, true}, 1},
+    {"a non-shootable object is passed", {300, 500}, {false, true}, 1},
+    {"nothing behind the shooter", {40}, {true}, -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(1024, 256));
+    mobj_t *shooter = spawn(100, 128, MT_POSSESSED);
+    std::vector<mobj_t *> targets;
+    for (size_t i = 0; i < c.xs.size(); i++) {
+      mobj_t *t = spawn(c.xs[i], 128, MT_POSSESSED);
+      if (!c.shootable[i])
+        t->flags &= ~MF_SHOOTABLE;
+      targets.push_back(t);
+    }
+    fixed_t slope = P_AimLineAttack(shooter, 0, MISSILERANGE, 0);
+    EXPECT_EQ(linetarget, c.hit >= 0 ? targets[c.hit] : nullptr);
+    P_LineAttack(shooter, 0, MISSILERANGE, slope, 7);
+    for (size_t i = 0; i < targets.size(); i++)
+      EXPECT_EQ(targets[i]->health, mobjinfo[MT_POSSESSED].spawnhealth - (int(i) == c.hit ? 7 : 0))
+          << "target " << i;
+  }
+}
+
+TEST_F(MapTest, RadiusAttackDamagesByDistance)
+{
+  // A blast of 128 at (512, 512); a monster of radius 20 at each offset
+  // loses 128 minus its distance less its radius, when that is positive.
+  struct {
+    const char *name;
+    int dx, dy;
+    mobjtype_t type;
+    int damage;
+  } cases[] = {
+    {"at the centre", 0, 0, MT_POSSESSED, 128},
+    {"box touching the centre", 20, 0, MT_POSSESSED, 128},
+    {"50 away", 50, 0, MT_POSSESSED, 98},
+    {"the larger of dx and dy counts", 30, 100, MT_POSSESSED, 48},
+    {"just in reach", 0, 147, MT_POSSESSED, 1},
+    {"out of reach", 148, 0, MT_POSSESSED, 0},
+    {"a cyberdemon takes no splash", 40, 0, MT_CYBORG, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(1024, 1024));
+    mobj_t *spot = spawn(512, 512, MT_BARREL);
+    spot->flags &= ~MF_SHOOTABLE;
+    mobj_t *t = spawn(512 + c.dx, 512 + c.dy, c.type);
+    int before = t->health;
+    P_RadiusAttack(spot, spot, 128);
+    EXPECT_EQ(before - t->health, c.damage);
+  }
+}
+
+TEST_F(MapTest, MovingCeilingCrushes)
+{
+  struct {
+    const char *name;
+    int leveltime;
+    int health;              // 0: a corpse
+    uint32_t extraflags;
+    bool nofit;
+    int damage;
+    bool gibbed, removed;
+  } cases[] = {
+    {"crushed on a fourth tic", 8, 60, 0, true, 10, false, false},
+    {"no damage between", 9, 60, 0, true, 0, false, false},
+    {"a corpse becomes gibs", 8, 0, 0, false, 0, true, false},
+    {"a dropped item goes away", 8, 60, MF_DROPPED, false, 0, false, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(256, 256));
+    mobj_t *mo = spawn(128, 128, MT_POSSESSED);
+    mo->health = c.health;
+    mo->flags |= c.extraflags;
+    leveltime = c.leveltime;
+    sectors[0].ceilingheight = 30 * U;
+    EXPECT_EQ(P_CheckSector(&sectors[0], true), c.nofit);
+    EXPECT_EQ(mo->ceilingz, 30 * U);
+    if (c.health > 0 && !c.removed) {
+      EXPECT_EQ(c.health - mo->health, c.damage);
+    }
+    EXPECT_EQ(mo->state == &states[S_GIBS], c.gibbed);
+    if (c.gibbed) {
+      EXPECT_EQ(mo->radius, 0);
+      EXPECT_FALSE(mo->flags & MF_SOLID);
+    }
+    EXPECT_EQ(mo->thinker.function != reinterpret_cast<think_t>(P_MobjThinker), c.removed);
+  }
+}
+
+TEST_F(MapTest, ContactListsFollowTheBox)
+{
+  load(vornfix::step_rooms(0));
+  mobj_t *mo = spawn(100, 128, MT_POSSESSED);
+  EXPECT_EQ(touched(mo), (std::vector<int>{0}));
+
+  // Straddling the line at x 256: both rooms, and each room lists it.
+  ASSERT_TRUE(P_TryMove(mo, 250 * U, 128 * U, false));
+  std::vector<int> both = touched(mo);
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(both, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(in_sector_list(mo, 0));
+  EXPECT_TRUE(in_sector_list(mo, 1));
+
+  // Wholly in room 1: the node of room 0 is gone from both lists.
+  ASSERT_TRUE(P_TryMove(mo, 300 * U, 128 * U, false));
+  EXPECT_EQ(touched(mo), (std::vector<int>{1}));
+  EXPECT_FALSE(in_sector_list(mo, 0));
+  EXPECT_TRUE(in_sector_list(mo, 1));
+
+  P_RemoveMobj(mo);
+  EXPECT_EQ(sectors[0].touching_thinglist, nullptr);
+  EXPECT_EQ(sectors[1].touching_thinglist, nullptr);
+}
+
+TEST_F(MapTest, TeleportMoveKillsOnlyWhenAllowed)
+{
+  struct {
+    const char *name;
+    bool player;
+    bool boss;
+    bool moves, kills;
+  } cases[] = {
+    {"a player telefrags", true, false, true, true},
+    {"a monster is blocked", false, false, false, false},
+    {"a boss telefrags", false, true, true, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(512, 256), c.player);
+    mobj_t *mover = c.player ? players[0].mo : spawn(64, 64, MT_POSSESSED);
+    ASSERT_NE(mover, nullptr);
+    mobj_t *victim = spawn(400, 128, MT_POSSESSED);
+    int before = victim->health;
+    EXPECT_EQ(P_TeleportMove(mover, 410 * U, 128 * U, c.boss), c.moves);
+    EXPECT_EQ(mover->x == 410 * U, c.moves);
+    EXPECT_EQ(victim->health < before, c.kills);
+  }
+}
+
+}  // namespace
