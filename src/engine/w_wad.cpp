@@ -125,6 +125,19 @@ static bool read_at(int handle, void *dest, size_t n, off_t offset)
   return true;
 }
 
+// Opens a file for reading; a directory or device counts as no file, since
+// its length says nothing about what can be read from it.
+static int open_regular(const char *path)
+{
+  int handle = open(path, O_RDONLY);
+  struct stat st;
+  if (handle != -1 && (fstat(handle, &st) == -1 || !S_ISREG(st.st_mode))) {
+    close(handle);
+    handle = -1;
+  }
+  return handle;
+}
+
 static void grow_directory(int extra, const char *filename)
 {
   if (extra > 0x7fffffff / (int)sizeof(lumpinfo_t) - numlumps)
@@ -141,7 +154,7 @@ void W_AddFile(const char *name)
   NormalizeSlashes(filename.data());
   filename.resize(strlen(filename.c_str()));
 
-  int handle = open(filename.c_str(), O_RDONLY);
+  int handle = open_regular(filename.c_str());
   if (handle == -1) {
     // A demo named on the command line that is no file is a lump instead.
     if (strlen(name) > 4 && ends_with_nocase(name, ".lmp"))
@@ -151,7 +164,7 @@ void W_AddFile(const char *name)
     AddDefaultExtension(filename.data(), ".lmp");
     NormalizeSlashes(filename.data());
     filename.resize(strlen(filename.c_str()));
-    if ((handle = open(filename.c_str(), O_RDONLY)) == -1)
+    if ((handle = open_regular(filename.c_str())) == -1)
       I_Error("Error: couldn't open %s\n", name);
   }
   open_handles.push_back(handle);

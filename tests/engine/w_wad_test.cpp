@@ -323,6 +323,7 @@ TEST_F(WadDeathTest, LookupAndFileErrors)
   write_file(dir + "/toolongname.txt", text("x"));
   struct { const char *what; std::function<void()> run; const char *message; } cases[] = {
     {"missing file", [&] { init_files({dir + "/nothere"}); }, "Error: couldn't open .*nothere"},
+    {"a directory", [&] { init_files({dir}); }, "Error: couldn't open "},
     {"long base name", [&] { init_files({dir + "/toolongname.txt"}); }, "Filename base of .*toolongname.txt >8 chars"},
     {"unknown name", [] { init_files({}); W_GetNumForName("NOSUCH"); }, "W_GetNumForName: NOSUCH not found!"},
     {"length of lump past the end", [] { init_files({}); W_LumpLength(176); }, "W_LumpLength: 176 >= numlumps"},
