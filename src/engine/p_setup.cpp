@@ -179,11 +179,11 @@ static void P_LoadSideDefs(int lump)
   sides = (side_t *)Z_Calloc(numsides + 1, sizeof(side_t), PU_LEVEL, 0);
 }
 
-static vertex_t *P_CheckedVertex(int v, const char *what, int i)
+static vertex_t *P_CheckedVertex(int v, const char *loader, const char *what, int i)
 {
   if (v < 0 || v >= numvertexes)
-    I_Error("P_Load%s: %s %d of map %s uses vertex %d, but there are %d vertexes",
-            what, what, i, mapname, v, numvertexes);
+    I_Error("%s: %s %d of map %s uses vertex %d, but there are %d vertexes",
+            loader, what, i, mapname, v, numvertexes);
   return &vertexes[v];
 }
 
@@ -197,8 +197,8 @@ static void P_LoadLineDefs(int lump)
     ld->flags = P_Short(ml, MAPLINEDEF_SIZE, i, 4);
     ld->special = P_Short(ml, MAPLINEDEF_SIZE, i, 6);
     ld->tag = P_Short(ml, MAPLINEDEF_SIZE, i, 8);
-    vertex_t *v1 = ld->v1 = P_CheckedVertex(P_Short(ml, MAPLINEDEF_SIZE, i, 0), "LineDefs", i);
-    vertex_t *v2 = ld->v2 = P_CheckedVertex(P_Short(ml, MAPLINEDEF_SIZE, i, 2), "LineDefs", i);
+    vertex_t *v1 = ld->v1 = P_CheckedVertex(P_Short(ml, MAPLINEDEF_SIZE, i, 0), "P_LoadLineDefs", "linedef", i);
+    vertex_t *v2 = ld->v2 = P_CheckedVertex(P_Short(ml, MAPLINEDEF_SIZE, i, 2), "P_LoadLineDefs", "linedef", i);
     ld->dx = P_WrapSub(v2->x, v1->x);
     ld->dy = P_WrapSub(v2->y, v1->y);
     ld->tranlump = -1;
@@ -569,8 +569,8 @@ static void P_LoadSegs(int lump)
   segs = (seg_t *)Z_Calloc(numsegs + 1, sizeof(seg_t), PU_LEVEL, 0);
   for (int i = 0; i < numsegs; i++) {
     seg_t *li = &segs[i];
-    li->v1 = P_CheckedVertex(P_Short(ml, MAPSEG_SIZE, i, 0), "Segs", i);
-    li->v2 = P_CheckedVertex(P_Short(ml, MAPSEG_SIZE, i, 2), "Segs", i);
+    li->v1 = P_CheckedVertex(P_Short(ml, MAPSEG_SIZE, i, 0), "P_LoadSegs", "seg", i);
+    li->v2 = P_CheckedVertex(P_Short(ml, MAPSEG_SIZE, i, 2), "P_LoadSegs", "seg", i);
     if (li->v1->x == li->v2->x && li->v1->y == li->v2->y)
       I_Error("P_LoadSegs: seg %d of map %s has zero length", i, mapname);
     li->angle = (angle_t)P_UShort(ml, MAPSEG_SIZE, i, 4) << 16;

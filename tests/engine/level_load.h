@@ -1,0 +1,143 @@
+// Loads fixture levels into the engine for the play tests: writes the WAD,
+// builds the directory and runs P_SetupLevel on MAP01 of a commercial game.
+#ifndef LEVEL_LOAD_H
+#define LEVEL_LOAD_H
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+#include <string>
+#include <vector>
+
+#include "d_player.h"
+#include "doomstat.h"
+#include "g_game.h"
+#include "info.h"
+#include "m_argv.h"
+#include "p_local.h"
+#include "p_mobj.h"
+#include "p_setup.h"
+#include "p_tick.h"
+#include "r_data.h"
+#include "r_main.h"
+#include "r_state.h"
+#include "vornfix.h"
+#include "w_wad.h"
+#include "z_zone.h"
+
+namespace levelload {
+
+// Command-line words for the load ("-blockmap"); kept alive for myargv.
+inline std::vector<std::string> &arg_store()
+{
+  static std::vector<std::string> store;
+  return store;
+}
+
+inline void set_args(const std::vector<std::string> &args)
+{
+  static std::vector<char *> argv;
+  arg_store() = {"winqel64"};
+  for (const std::string &a : args)
+    arg_store().push_back(a);
+  argv.clear();
+  for (std::string &s : arg_store())
+    argv.push_back(s.data());
+  argv.push_back(nullptr);
+  myargc = (int)arg_store().size();
+  myargv = argv.data();
+}
+
+inline bool zone_base_present()
+{
+  return free_memory || static_memory || purgable_memory;
+}
+
+// A fresh zone and game state for a single-player commercial game in
+// which no player is in the game (so map things are only recorded).
+inline void reset_engine(const std::vector<std::string> &args = {})
+{
+  set_args(args);
+  // Purgeable blocks are released first, so that their owners (caches
+  // kept by other units) learn that they are gone before the heap is made
+  // again.
+  if (zone_base_present())
+    Z_FreeTags(PU_CACHE, PU_CACHE);
+  Z_Init();
+  gamemode = commercial;
+  deathmatch = 0;
+  netgame = false;
+  nomonsters = false;
+  demo_version = 203;
+  consoleplayer = 0;
+  precache = 0;
+  gameskill = sk_medium;
+  for (int i = 0; i < MAXPLAYERS; i++)
+    playeringame[i] = false;
+  memset(players, 0, sizeof(players));
+}
+
+// Writes the WAD to a file of its own and makes it the only file, after
+// an IWAD with the textures and flats of the fixture rooms; loads the
+// renderer's texture and flat tables from them.
+inline void open_wad(const vornfix::Wad &pwad)
+{
+  vornfix::IwadOptions opt;
+  opt.mode = vornfix::MODE_COMMERCIAL;
+  opt.maps = false;
+  opt.graphics = false;
+  vornfix::Wad wad = vornfix::minimal_iwad(opt);
+  wad.append(pwad);
+
+  const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
+  std::string path = testing::TempDir() + "playa_" + info->test_suite_name() + "_" +
+                     info->name() + ".wad";
+  wad.write(path);
+  char *files[] = {path.data(), nullptr};
+  W_InitMultipleFiles(files);
+  general_translucency = 0;
+  R_InitData();
+}
+
+// Loads a WAD holding MAP01.
+inline void load_wad(const vornfix::Wad &wad, const std::vector<std::string> &args = {})
+{
+  reset_engine(args);
+  open_wad(wad);
+  P_SetupLevel(1, 1, 0, sk_medium);
+}
+
+// Loads a level as MAP01.
+inline void load_level(const vornfix::Level &lv, const std::vector<std::string> &args = {})
+{
+  load_wad(vornfix::map_pwad("MAP01", lv), args);
+}
+
+// A map object standing at (x, y) in whole units, linked into nothing;
+// enough for sight and intercept tests.
+inline mobj_t *make_object(int x, int y, int height = 56, int radius = 20)
+{
+  mobj_t *mo = (mobj_t *)Z_Malloc(sizeof(mobj_t), PU_LEVEL, 0);
+  memset(mo, 0, sizeof(*mo));
+  mo->x = x * FRACUNIT;
+  mo->y = y * FRACUNIT;
+  mo->height = height * FRACUNIT;
+  mo->radius = radius * FRACUNIT;
+  mo->subsector = R_PointInSubsector(mo->x, mo->y);
+  mo->z = mo->subsector->sector->floorheight;
+  mo->flags = MF_NOSECTOR | MF_NOBLOCKMAP;
+  return mo;
+}
+
+// The same object linked into its sector and blockmap cell.
+inline mobj_t *place_object(int x, int y, int radius = 20)
+{
+  mobj_t *mo = make_object(x, y, 56, radius);
+  mo->flags = 0;
+  P_SetThingPosition(mo);
+  return mo;
+}
+
+}  // namespace levelload
+
+#endif
