@@ -249,6 +249,12 @@ TEST_F(ConfigTest, LookupIgnoresCaseAndRejectsUnknownNames)
     EXPECT_EQ(default_hash(dp->name), default_hash(upper.c_str()));
     EXPECT_LT(default_hash(dp->name), (unsigned)NUMDEFAULTS);
   }
+  // h = 2h + upper-case character, modulo the number of rows
+  struct { const char *name; unsigned want; } hashes[] = {
+    {"", 0}, {"a", 65}, {"A", 65}, {"ab", 196}, {"abc", 17}, {"\xe9", 0xe9 % 221},
+  };
+  for (auto &h : hashes)
+    EXPECT_EQ(default_hash(h.name), h.want) << h.name;
   for (const char *name : {"", "sfx_volum", "sfx_volume2", "key", "\xff\xfe"})
     EXPECT_EQ(M_LookupDefault(name), nullptr) << name;
   // the hash wraps rather than overflows on long names
