@@ -15,6 +15,7 @@
 #include "info.h"
 #include "m_argv.h"
 #include "p_local.h"
+#include "play_level.h"
 #include "p_map.h"
 #include "p_mobj.h"
 #include "p_setup.h"
@@ -31,66 +32,7 @@ namespace {
 
 const fixed_t U = FRACUNIT;
 
-struct MapTest : testing::Test {
-  void SetUp() override
-  {
-    myargc = 0;
-    myargv = nullptr;
-    Z_Init();
-  }
-  void TearDown() override
-  {
-    P_FreeSecNodeList();
-    Z_Close();
-  }
-
-  // Loads the level as MAP01 of a commercial game, after an IWAD with the
-  // textures and flats of the fixture rooms. With `player`, player 1 is in
-  // the game and spawns at the level's start.
-  void load(const vornfix::Level &lv, bool player = false)
-  {
-    gamemode = commercial;
-    gameskill = sk_medium;
-    deathmatch = 0;
-    netgame = false;
-    nomonsters = false;
-    respawnmonsters = false;
-    demo_version = 203;
-    compatibility = 0;
-    memset(comp, 0, sizeof(comp));
-    variable_friction = 1;
-    monkeys = 0;
-    dogs = 0;
-    consoleplayer = 0;
-    precache = 0;
-    memset(players, 0, sizeof(players));
-    for (int i = 0; i < MAXPLAYERS; i++)
-      playeringame[i] = false;
-    playeringame[0] = player;
-    players[0].playerstate = PST_LIVE;
-    players[0].health = 100;
-
-    vornfix::IwadOptions opt;
-    opt.mode = vornfix::MODE_COMMERCIAL;
-    opt.maps = false;
-    opt.graphics = false;
-    vornfix::Wad wad = vornfix::minimal_iwad(opt);
-    wad.append(vornfix::map_pwad("MAP01", lv));
-    const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
-    path = testing::TempDir() + "playb_" + info->test_suite_name() + "_" + info->name() + ".wad";
-    wad.write(path);
-    char *files[] = {path.data(), nullptr};
-    W_InitMultipleFiles(files);
-    general_translucency = 0;
-    R_InitData();
-    skyflatnum = R_FlatNumForName("F_SKY1");
-
-    P_FreeSecNodeList();
-    P_SetupLevel(1, 1, 0, sk_medium);
-  }
-
-  std::string path;
-};
+struct MapTest : PlayLevelTest {};
 
 mobj_t *spawn(int x, int y, mobjtype_t type, fixed_t z = ONFLOORZ)
 {

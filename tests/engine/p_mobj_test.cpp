@@ -1,8 +1,10 @@
 // Map objects: the state machine with its cycle handling, editor numbers,
-// and the errors of bad state and type numbers.
+// the errors of bad state and type numbers, and spawning from map things.
 #include <gtest/gtest.h>
 
 #include <string.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "info.h"
 #include "m_argv.h"
 #include "p_mobj.h"
+#include "p_setup.h"
 #include "p_tick.h"
+#include "play_level.h"
 #include "z_zone.h"
 
 namespace {
@@ -76,6 +80,7 @@ struct MobjStateTest : testing::Test {
   void TearDown() override
   {
     memcpy(&states[FIRST], saved, sizeof(saved));
+    Z_FreeTags(PU_CACHE, PU_CACHE);
     Z_Close();
   }
 
@@ -252,7 +257,140 @@ TEST(MobjLookupTest, EditorNumbers)
   mobjinfo[MT_SHOTGUY].vornednum = old;
   Z_FreeTags(PU_CACHE, PU_CACHE);
   EXPECT_EQ(P_LookupVornednum(9), MT_SHOTGUY);
+  Z_FreeTags(PU_CACHE, PU_CACHE);
   Z_Close();
+}
+
+// The map objects of a type in the thinker ring.
+std::vector<mobj_t *> objects_of(mobjtype_t type)
+{
+  std::vector<mobj_t *> v;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
+    if (th->function != reinterpret_cast<think_t>(P_MobjThinker))
+      continue;
+    mobj_t *mo = reinterpret_cast<mobj_t *>(th);
+    if (mo->type == type)
+      v.push_back(mo);
+  }
+  return v;
+}
+
+struct SpawnTest : PlayLevelTest {};
+
+TEST_F(SpawnTest, MapThingRules)
+{
+  struct {
+    const char *name;
+    int type, options, angle;
+    skill_t skill;
+    bool nomonsters;
+    mobjtype_t expect;       // the type that must appear
+    int count;               // how many of it
+    uint32_t flags;          // flags it must have
+    uint32_t noflags;        // flags it must not have
+    int kills;               // totalkills after loading
+    const char *message;     // printed, or null
+  } cases[] = {
+    {"on its skill", 3004, 7, 0, sk_medium, false, MT_POSSESSED, 1, 0, MF_FRIEND, 1, nullptr},
+    {"easy only, medium skill", 3004, 1, 0, sk_medium, false, MT_POSSESSED, 0, 0, 0, 0, nullptr},
+    {"hard bit on nightmare", 3004, 4, 0, sk_nightmare, false, MT_POSSESSED, 1, 0, 0, 1, nullptr},
+    {"easy bit on the baby skill", 3004, 1, 0, sk_baby, false, MT_POSSESSED, 1, 0, 0, 1, nullptr},
+    {"not in single play", 3004, 7 | 16, 0, sk_medium, false, MT_POSSESSED, 0, 0, 0, 0, nullptr},
+    {"ambush", 3004, 7 | 8, 0, sk_medium, false, MT_POSSESSED, 1, MF_AMBUSH, 0, 1, nullptr},
+    {"friend, not counted", 3004, 7 | 128, 0, sk_medium, false, MT_POSSESSED, 1, MF_FRIEND, 0, 0, nullptr},
+    {"editor bits drop the friend", 3004, 7 | 128 | 256, 0, sk_medium, false, MT_POSSESSED, 1, 0, MF_FRIEND, 1, nullptr},
+    {"no monsters", 3004, 7, 0, sk_medium, true, MT_POSSESSED, 0, 0, 0, 0, nullptr},
+    {"a lost soul is a monster too", 3006, 7, 0, sk_medium, true, MT_SKULL, 0, 0, 0, 0, nullptr},
+    {"items stay without monsters", 2011, 7, 0, sk_medium, true, MT_MISC10, 1, 0, 0, 0, nullptr},
+    {"extended editor start ignored", 4001, 7, 0, sk_medium, false, MT_POSSESSED, 0, 0, 0, 0, nullptr},
+    {"unknown type", 12345, 7, 0, sk_medium, false, MT_POSSESSED, 0, 0, 0, 0,
+     "Unknown Thing type 12345 at (300, 200)"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder m;
+    m.rect(0, 0, 512, 512);
+    m.thing(300, 200, c.type, c.angle, c.options);
+    totalkills = 0;
+    nomonsters = c.nomonsters;
+    testing::internal::CaptureStdout();
+    load_as(m.build(), c.skill);
+    std::string out = testing::internal::GetCapturedStdout();
+    std::vector<mobj_t *> found = objects_of(c.expect);
+    ASSERT_EQ(static_cast<int>(found.size()), c.count);
+    for (mobj_t *mo : found) {
+      EXPECT_EQ(mo->flags & c.flags, c.flags);
+      EXPECT_EQ(mo->flags & c.noflags, 0u);
+      EXPECT_EQ(mo->spawnpoint.type, c.type);
+    }
+    EXPECT_EQ(totalkills, c.kills);
+    if (c.message)
+      EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    else
+      EXPECT_EQ(out.find("Unknown Thing"), std::string::npos) << out;
+  }
+}
+
+TEST_F(SpawnTest, AnglesAreTruncatedToEighths)
+{
+  struct {
+    int degrees;
+    angle_t angle;
+  } cases[] = {{0, 0}, {44, 0}, {45, ANG45}, {100, ANG90}, {359, 7 * ANG45}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.degrees);
+    vornfix::MapBuilder m;
+    m.rect(0, 0, 512, 512);
+    m.thing(300, 200, 3004, c.degrees, 7);
+    load_as(m.build(), sk_medium);
+    std::vector<mobj_t *> found = objects_of(MT_POSSESSED);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->angle, c.angle) << c.degrees;
+  }
+}
+
+TEST_F(SpawnTest, HelperDogsTakeFreeStarts)
+{
+  // Starts 1 to 4, and a second start 2; two dogs configured.
+  vornfix::MapBuilder m;
+  m.rect(0, 0, 512, 512);
+  for (int i = 1; i <= 4; i++)
+    m.thing(64 * i, 64, i);
+  m.thing(64, 300, 2);
+  dogs = 2;
+  load_as(m.build(), sk_medium, true);
+
+  std::vector<mobj_t *> dogsfound = objects_of(MT_DOGS);
+  ASSERT_EQ(dogsfound.size(), 2u);
+  std::vector<int> at;
+  for (mobj_t *d : dogsfound) {
+    at.push_back(d->x >> FRACBITS);
+    EXPECT_TRUE(d->flags & MF_FRIEND);
+  }
+  std::sort(at.begin(), at.end());
+  EXPECT_EQ(at, (std::vector<int>{128, 192}));   // starts 2 and 3
+
+  // Player 1 spawned at start 1; start 4 and the second start 2 are only
+  // recorded, as no player takes them.
+  ASSERT_NE(players[0].mo, nullptr);
+  EXPECT_EQ(players[0].mo->x, 64 * FRACUNIT);
+  EXPECT_EQ(objects_of(MT_PLAYER).size(), 1u);
+  EXPECT_EQ(playerstarts[3].x, 256);
+  EXPECT_EQ(playerstarts[1].y, 300);
+}
+
+TEST_F(SpawnTest, DeathmatchStartsAreGathered)
+{
+  vornfix::MapBuilder m;
+  m.rect(0, 0, 2048, 512);
+  const int n = 40;   // more than the first capacity, so the array grows
+  for (int i = 0; i < n; i++)
+    m.thing(32 + 48 * i, 256, 11, 90);
+  load_as(m.build(), sk_medium);
+  ASSERT_EQ(deathmatch_p - deathmatchstarts, n);
+  for (int i = 0; i < n; i++)
+    EXPECT_EQ(deathmatchstarts[i].x, 32 + 48 * i);
+  EXPECT_TRUE(objects_of(MT_PLAYER).empty());
 }
 
 }  // namespace
