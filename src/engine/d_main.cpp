@@ -31,6 +31,7 @@
 #include "i_sound.h"
 #include "i_system.h"
 #include "i_video.h"
+#include "info.h"
 #include "m_argv.h"
 #include "m_menu.h"
 #include "m_misc.h"
@@ -38,6 +39,7 @@
 #include "r_draw.h"
 #include "r_main.h"
 #include "s_sound.h"
+#include "sounds.h"
 #include "st_stuff.h"
 #include "v_video.h"
 #include "w_wad.h"
@@ -98,10 +100,6 @@ struct demostate_t {
   void (*func)(const char *);
   const char *name;
 };
-
-// Music of the two title pages (rows of the music table).
-#define TITLE1_MUSIC 29
-#define TITLE2_MUSIC 66
 
 static void D_PlayDemo(const char *name)
 {
@@ -178,14 +176,14 @@ void D_SetPageName(const char *name)
 
 void D_DrawTitle1(const char *name)
 {
-  S_StartMusic(TITLE1_MUSIC);
+  S_StartMusic(mus_intro);
   pagetic = 170;
   D_SetPageName(name);
 }
 
 void D_DrawTitle2(const char *name)
 {
-  S_StartMusic(TITLE2_MUSIC);
+  S_StartMusic(mus_vn2ttl);
   D_SetPageName(name);
 }
 
@@ -557,6 +555,23 @@ static void SetTitle(void)
   snprintf(title, sizeof title, "%*s%s", pad, "", line);
 }
 
+// The beta lost soul gets its own states and a softer bite. Without the
+// beta emulation the two beta-only thing types cannot be placed by maps.
+static void SetBetaEmulation(void)
+{
+  if (beta_emulation) {
+    mobjinfo[MT_SKULL].spawnstate = S_BSKUL_STND;
+    mobjinfo[MT_SKULL].seestate = S_BSKUL_RUN1;
+    mobjinfo[MT_SKULL].painstate = S_BSKUL_PAIN1;
+    mobjinfo[MT_SKULL].missilestate = S_BSKUL_ATK1;
+    mobjinfo[MT_SKULL].deathstate = S_BSKUL_DIE1;
+    mobjinfo[MT_SKULL].damage = 1;
+  } else {
+    mobjinfo[MT_BON3].vornednum = -1;
+    mobjinfo[MT_BON4].vornednum = -1;
+  }
+}
+
 // The argument of option name when it has one, else null.
 static const char *OptionArg(const char *name)
 {
@@ -583,6 +598,7 @@ void D_VornMain(void)
   D_ProcessDehCommandLine();
 
   beta_emulation = M_CheckParm("-beta") != 0;
+  SetBetaEmulation();
 
   nomonsters = clnomonsters = M_CheckParm("-nomonsters") != 0;
   respawnparm = clrespawnparm = M_CheckParm("-respawn") != 0;

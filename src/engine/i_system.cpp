@@ -19,6 +19,7 @@
 #include "doomstat.h"
 #include "g_game.h"
 #include "i_sound.h"
+#include "i_video.h"
 #include "m_argv.h"
 #include "m_misc.h"
 
@@ -34,6 +35,8 @@ int (*I_GetTime)(void) = I_GetTime_Error;
 static Uint32 basetime;
 static int64_t I_GetTime_Scale = 1 << 24;
 static int fasttic;
+
+static ticcmd_t emptycmd;
 
 // Long messages are cut to this size rather than overflow it.
 #define ERRMSG_SIZE 2048
@@ -71,6 +74,11 @@ int I_GetTime_Error(void)
   I_Error("Error: GetTime() used before initialization");
 }
 
+ticcmd_t *I_BaseTiccmd(void)
+{
+  return &emptycmd;
+}
+
 void I_WaitVBL(int count)
 {
   SDL_Delay(count * 500 / 35);
@@ -97,7 +105,7 @@ void I_Init(void)
     I_GetTime = I_GetTime_Scaled;
   }
 
-  joystickpresent = 0;
+  joystickpresent = joystick_num == -1 ? 0 : I_SetJoystickDevice(joystick_num);
 
   I_AtExit(I_Shutdown);
 
@@ -237,11 +245,11 @@ void I_Quit(void)
 void I_Shutdown(void)
 {
   SDL_SetModState(saved_keymod);
-  if (joystickpresent && joystick_device) {
+  if (joystickpresent && joystick_device && joystick_num >= 0) {
     if (SDL_JoystickGetAttached(joystick_device))
       SDL_JoystickClose(joystick_device);
     joystick_device = nullptr;
-    joystickpresent = 0;
+    joystickpresent = joystick_num == -1 ? 0 : I_SetJoystickDevice(joystick_num);
   }
   SDL_Quit();
 }

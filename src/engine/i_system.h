@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "doomtype.h"
+#include "d_ticcmd.h"
 
 // Settings of the configuration file kept by this unit.
 extern int realtic_clock_rate;   // game speed in percent, 10..1000
@@ -26,6 +27,9 @@ int I_GetTime_RealTime(void);
 int I_GetTime_Scaled(void);
 int I_GetTime_FastDemo(void);
 int I_GetTime_Error(void);
+
+// The empty tic command every built command starts from.
+ticcmd_t *I_BaseTiccmd(void);
 
 // Waits count seventieths of a second.
 void I_WaitVBL(int count);

@@ -103,7 +103,7 @@ TEST(IwadTest, ShortOrMisplacedDirectoryIsReadAsFarAsItGoes)
     put32(header, c.numlumps);
     put32(header, c.dirofs < 0 && c.dirofs != -12 ? get32(good, 8) : c.dirofs);
     std::copy(header.begin(), header.end(), b.begin() + 4);
-    std::string path = TempPath("short.wad");
+    std::string path = TempPath("misplaced.wad");
     FILE *f = fopen(path.c_str(), "wb");
     fwrite(b.data(), 1, b.size(), f);
     fclose(f);

@@ -317,3 +317,101 @@ TEST(StartupTest, ReportedSwitches)
       EXPECT_FALSE(r.has(a)) << what << ": \"" << a << "\" in\n" << r.output;
   }
 }
+
+// The whole start-up, the title loop, and the normal exit when the window
+// is closed (SDL turns SIGTERM into the same quit request): status 0, the
+// farewell line and the configuration written next to the program.
+TEST(StartupTest, TitleLoopEndsCleanlyOnQuitRequest)
+{
+  struct {
+    const char *what;
+    std::vector<std::string> args;
+  } cases[] = {
+    {"drawing", {}},
+    {"-nodraw", {"-nodraw"}},
+  };
+  for (auto &c : cases) {
+    std::string exedir = MakeTempDir("title-exe");
+    CopyFile(VORN_PROGRAM_PATH, exedir + "/winqel64");
+    chmod((exedir + "/winqel64").c_str(), 0755);
+    program_run_t run = FreshRun("title");
+    run.program = exedir + "/winqel64";
+    run.args = {"-iwad", FixtureIwad(MODE_COMMERCIAL)};
+    run.args.insert(run.args.end(), c.args.begin(), c.args.end());
+    run.term_after = "ST_Init: Init status bar.";
+    run.term_delay = 1.0;   // long enough for many title tics
+    program_result_t r = RunProgram(run);
+    EXPECT_TRUE(r.sent_term) << c.what << "\n" << r.output;
+    EXPECT_EQ(r.status, 0) << c.what << "\n" << r.output;
+    EXPECT_EQ(Expect(r, {"VORN 2 Startup v2.03", "Built on Jul 26 2021",
+                         "M_LoadDefaults: Load system defaults.\n",
+                         "V_Init: allocate screens.\n",
+                         "W_Init: Init WADfiles.\n",
+                         "M_Init: Init miscellaneous info.\n",
+                         "R_Init: Init VORN refresh daemon - ",
+                         "\nP_Init: Init Playloop state.\n",
+                         "I_Init: Setting up machine state.\n",
+                         "D_CheckNetGame: Checking network game status.\n",
+                         "S_Init: Setting up sound.\n",
+                         "HU_Init: Setting up heads up display.\n",
+                         "ST_Init: Init status bar.\n",
+                         "\nWinQEL64 exiting.\n"}), "") << c.what;
+    struct stat sb;
+    EXPECT_EQ(stat((exedir + "/winqel64.cfg").c_str(), &sb), 0) << c.what << ": no configuration written";
+  }
+}
+
+// Which data files and patch files start-up takes from the command line
+// and the configuration.
+TEST(StartupTest, DataAndPatchFiles)
+{
+  struct {
+    const char *what;
+    std::vector<std::string> args;
+    std::string config;                 // text of the configuration file, "" none
+    int status;
+    std::vector<std::string> lines;
+    std::vector<std::string> absent;
+  } cases[] = {
+    {"-file stops at another option and resumes at -file",
+     {"-file", "a.wad", "-nomonsters", "b.wad", "-file", "c"}, "", 0,
+     {" adding a.wad", " adding c.wad"}, {" adding b.wad"}},
+    {"a missing -file PWAD is fatal",
+     {"-file", "missing.wad"}, "", 255,
+     {"missing.wad"}, {"M_Init"}},
+    {"configured PWADs: a missing one only warns",
+     {}, "wadfile_1 \"  a\"\nwadfile_2 \"nothere\"\n", 0,
+     {"\nWarning: could not open nothere.wad\n", " adding a.wad", "ST_Init: Init status bar."}, {}},
+    {"-noload skips the configured files",
+     {"-noload"}, "wadfile_1 \"a\"\ndehfile_1 \"nothere\"\n", 0,
+     {"ST_Init: Init status bar."}, {" adding a.wad", "Warning: could not open"}},
+    {"a configured patch file that is missing only warns",
+     {}, "dehfile_1 \"nothere\"\n", 0,
+     {"\nWarning: could not open nothere .deh or .bex\n", "ST_Init: Init status bar."}, {}},
+    {"a patch file named with -deh that is missing is fatal",
+     {"-deh", "nothere"}, "", 255,
+     {"Cannot find .deh or .bex file named nothere"}, {"M_LoadDefaults"}},
+  };
+  for (auto &c : cases) {
+    program_run_t run = FreshRun("files");
+    run.args = {"-iwad", FixtureIwad(MODE_COMMERCIAL)};
+    for (const char *p : {"a.wad", "b.wad", "c.wad"}) {
+      Wad pwad;
+      pwad.marker("NOTHING");
+      pwad.write(run.dir + "/" + p);
+    }
+    if (!c.config.empty()) {
+      WriteText(run.dir + "/test.cfg", c.config);
+      run.args.push_back("-config");
+      run.args.push_back("test.cfg");
+    }
+    run.args.insert(run.args.end(), c.args.begin(), c.args.end());
+    run.term_after = "ST_Init: Init status bar.";
+    run.term_delay = 0.2;
+    program_result_t r = RunProgram(run);
+    EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.output;
+    EXPECT_EQ(Expect(r, c.lines), "") << c.what;
+    for (auto &a : c.absent)
+      EXPECT_FALSE(r.has(a)) << c.what << ": \"" << a << "\" in\n" << r.output;
+  }
+}
