@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ struct WadTest : testing::Test {
   {
     Z_Init();
     dir = scratch_dir();
+  }
+  void TearDown() override
+  {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
   }
   std::string wad(const std::string &name, const Wad &w)
   {
