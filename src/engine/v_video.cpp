@@ -321,6 +321,10 @@ static std::vector<checkedpatch_t> checkedpatches;
 
 patch_t *V_CachePatchNum(int lump, int tag)
 {
+  if (lump < 0 || lump >= numlumps) {
+    I_Error("V_CachePatchNum: %i >= numlumps", lump);
+    return NULL;
+  }
   patch_t *patch = (patch_t *)W_CacheLumpNum(lump, tag);
   int size = W_LumpLength(lump);
 

@@ -3,8 +3,13 @@
 // under the dummy driver the window sizes, the presented frame through the
 // palette and gamma, screen reads, the frame-rate dots and the mouse grab.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <SDL.h>
 
@@ -313,11 +318,12 @@ void OpenPaletteWad()
   opened = true;
   vornfix::Wad wad;
   wad.add("PLAYPAL", vornfix::make_playpal());
-  std::string path = testing::TempDir() + "video_playpal.wad";
+  std::string path = testing::TempDir() + "video_playpal." + std::to_string(getpid()) + ".wad";
   wad.write(path);
   static std::string name = path;
   static char *files[] = {name.data(), NULL};
   W_InitMultipleFiles(files);
+  unlink(path.c_str());   // the directory keeps the file open
 }
 
 char arg0[] = "winqel64";
@@ -644,10 +650,11 @@ void OpenShortPaletteAndInit()
 {
   vornfix::Wad wad;
   wad.add("PLAYPAL", vornfix::Bytes(700, 1));
-  std::string path = testing::TempDir() + "video_shortpal.wad";
+  std::string path = testing::TempDir() + "video_shortpal." + std::to_string(getpid()) + ".wad";
   wad.write(path);
   char *files[] = {path.data(), NULL};
   W_InitMultipleFiles(files);
+  unlink(path.c_str());
   I_InitGraphicsMode();
 }
 
@@ -660,6 +667,48 @@ TEST(VideoModeFailure, ShortPaletteIsFatal)
   myargc = 1;
   myargv = noargs;
   EXPECT_EXIT(OpenShortPaletteAndInit(), testing::ExitedWithCode(255), "PLAYPAL has 700 bytes");
+}
+
+struct SwitchCase {
+  const char *arg;
+  int hires, grab;          // settings before the call
+  int want_hires, want_grab, want_full, want_width;
+};
+
+// Runs in a fresh process: the resolution switches count on the first
+// call only. Exits 0 when the mode came out as the case says.
+void OpenModeWithSwitch(const SwitchCase &c)
+{
+  static char arg[32];
+  snprintf(arg, sizeof arg, "%s", c.arg);
+  static char *args[] = {arg0, arg, NULL};
+  myargc = 2;
+  myargv = args;
+  OpenPaletteWad();
+  hires = c.hires;
+  grabmouse = c.grab;
+  fullscreen = false;
+  I_InitGraphicsMode();
+  bool full = (SDL_GetWindowFlags(I_GetWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  bool ok = hires == c.want_hires && grabmouse == c.want_grab && fullscreen == c.want_full
+            && full == (bool)c.want_full && V_ScreenWidth() == c.want_width;
+  exit(ok ? 0 : 1);
+}
+
+TEST(VideoModeSwitches, CommandLineSwitchesOverrideTheSettings)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SwitchCase cases[] = {
+    {"-hires",       0, 1, 1, 1, 0, 640},
+    {"-nohires",     1, 1, 0, 1, 0, 320},
+    {"-grabmouse",   0, 0, 0, 1, 0, 320},
+    {"-nograbmouse", 0, 1, 0, 0, 0, 320},
+    {"-fullscreen",  0, 1, 0, 1, 1, 320},
+    {"-other",       1, 0, 1, 0, 0, 640},
+  };
+  for (auto &c : cases)
+    EXPECT_EXIT(OpenModeWithSwitch(c), testing::ExitedWithCode(0), "") << c.arg;
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // rectangle copies and blocks.
 #include <gtest/gtest.h>
 #include <string.h>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "v_video.h"
 #include "w_wad.h"
@@ -409,12 +412,13 @@ Bytes CorruptPicture()
 void OpenWad(const char *name, const vornfix::Wad &wad)
 {
   static std::string path;
-  path = testing::TempDir() + name;
+  path = testing::TempDir() + std::to_string(getpid()) + "." + name;
   wad.write(path);
   static char *files[2];
   files[0] = path.data();
   files[1] = NULL;
   W_InitMultipleFiles(files);
+  unlink(path.c_str());   // the directory keeps the file open
 }
 
 void OpenPictureWad()
