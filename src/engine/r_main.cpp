@@ -294,6 +294,8 @@ void R_Init(void)
   R_InitData();
   puts("\nR_InitData");
   R_SetViewSize(screenblocks);
+  drawsegs = ds_p = NULL;   // the draw segments grow in the zone heap
+  maxdrawsegs = 0;
   R_InitPlanes();
   puts("R_InitPlanes");
   R_InitLightTables();

@@ -58,8 +58,14 @@ static inline unsigned visplane_hash(int picnum, int lightlevel, fixed_t height)
   return ((unsigned)picnum * 3 + (unsigned)lightlevel + (unsigned)height * 7) & (MAXVISPLANES - 1);
 }
 
+// Starts with no planes: they come from the zone heap, so a new heap
+// begins a new set.
 void R_InitPlanes(void)
 {
+  for (int i = 0; i < MAXVISPLANES; i++)
+    visplanes[i] = NULL;
+  freetail = NULL;
+  freehead = &freetail;
 }
 
 int16_t *R_TakeOpenings(int n)

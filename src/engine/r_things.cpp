@@ -146,6 +146,10 @@ void R_InitSprites(const char *const *namelist)
 {
   for (int i = 0; i < MAX_SCREENWIDTH; i++)
     negonearray[i] = -1;
+  // The sprite lists grow in the zone heap; start them anew with it.
+  vissprites = NULL;
+  vissprite_ptrs = NULL;
+  num_vissprite = num_vissprite_alloc = num_vissprite_ptrs = 0;
   R_InitSpriteDefs(namelist);
 }
 
