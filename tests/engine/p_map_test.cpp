@@ -387,4 +387,267 @@ TEST_F(MapTest, TeleportMoveKillsOnlyWhenAllowed)
   }
 }
 
+bool removed(const mobj_t *mo)
+{
+  return mo->thinker.function != reinterpret_cast<think_t>(P_MobjThinker);
+}
+
+TEST_F(MapTest, ProjectileIntoTheSkyVanishes)
+{
+  // Room 1 (x 256..512) has floor 40 and a sky ceiling at 80; a rocket
+  // flies east into the line between the rooms.
+  struct {
+    const char *name;
+    int z;
+    int version;
+    bool vanishes;
+  } cases[] = {
+    {"above the sky's ceiling", 100, 203, true},
+    {"below it, into the step", 10, 203, false},
+    {"below it in an old demo", 10, 199, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder m;
+    vornfix::SectorDef low, sky;
+    sky.floor = 40;
+    sky.ceiling = 80;
+    sky.ceilingpic = "F_SKY1";
+    m.rect(0, 0, 256, 256, low);
+    m.rect(256, 0, 512, 256, sky);
+    m.thing(64, 64, 1);
+    load(m.build());
+    demo_version = c.version;
+    mobj_t *mo = spawn(230, 128, MT_ROCKET, c.z * U);
+    mo->momx = 20 * U;
+    P_XYMovement(mo);
+    EXPECT_EQ(removed(mo), c.vanishes);
+    if (!c.vanishes) {
+      EXPECT_EQ(mo->state, &states[mobjinfo[MT_ROCKET].deathstate]);
+      EXPECT_FALSE(mo->flags & MF_MISSILE);
+    }
+  }
+}
+
+TEST_F(MapTest, LongNegativeMovesGoInHalfStepsFromVersion203)
+{
+  // A solid blocker at x 310 overlaps the monster at x 300. A half step
+  // west (to x 290) still overlaps it and fails; a whole step of 20 (to
+  // x 280) clears it.
+  struct {
+    const char *name;
+    int version;
+    bool moves;
+  } cases[] = {
+    {"two half steps", 203, false},
+    {"one step in older demos", 202, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(512, 256));
+    demo_version = c.version;
+    mobj_t *mo = spawn(300, 128, MT_POSSESSED);
+    mobj_t *blocker = spawn(310, 128, MT_BARREL);
+    blocker->radius = 8 * U;
+    mo->momx = -20 * U;
+    P_XYMovement(mo);
+    EXPECT_EQ(mo->x, (c.moves ? 280 : 300) * U);
+  }
+}
+
+TEST_F(MapTest, MonsterBlockingLines)
+{
+  // A two-sided line between two rooms with flag 1 or 2.
+  struct {
+    const char *name;
+    int lineflags;
+    mobjtype_t type;
+    bool friendly;
+    bool moves;
+  } cases[] = {
+    {"an enemy stops at flag 2", ML_BLOCKMONSTERS, MT_POSSESSED, false, false},
+    {"a friend crosses flag 2", ML_BLOCKMONSTERS, MT_POSSESSED, true, true},
+    {"a player body crosses flag 2", ML_BLOCKMONSTERS, MT_PLAYER, false, true},
+    {"flag 1 stops a friend too", ML_BLOCKING, MT_POSSESSED, true, false},
+    {"a projectile ignores both", ML_BLOCKING | ML_BLOCKMONSTERS, MT_ROCKET, false, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::step_rooms(0));
+    for (int l = 0; l < numlines; l++)
+      if (lines[l].backsector)
+        lines[l].flags |= c.lineflags;
+    mobj_t *mo = spawn(200, 128, c.type, c.type == MT_ROCKET ? 20 * U : ONFLOORZ);
+    if (c.friendly)
+      mo->flags |= MF_FRIEND;
+    EXPECT_EQ(P_TryMove(mo, 250 * U, 128 * U, false), c.moves);
+  }
+}
+
+TEST_F(MapTest, ProjectilesSpareTheirOwnKind)
+{
+  // An imp's (or baron's) projectile moves onto another object.
+  struct {
+    const char *name;
+    mobjtype_t shooter, victim;
+    bool victim_is_shooter;
+    bool moves;
+    bool damaged;
+  } cases[] = {
+    {"passes through its shooter", MT_TROOP, MT_TROOP, true, true, false},
+    {"explodes on another imp without harm", MT_TROOP, MT_TROOP, false, false, false},
+    {"hurts another kind", MT_TROOP, MT_POSSESSED, false, false, true},
+    {"barons and knights are one kind", MT_BRUISER, MT_KNIGHT, false, false, false},
+    {"and the other way round", MT_KNIGHT, MT_BRUISER, false, false, false},
+    {"players hurt players", MT_PLAYER, MT_PLAYER, false, false, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(512, 256));
+    mobj_t *victim = spawn(300, 128, c.victim);
+    mobj_t *shooter = c.victim_is_shooter ? victim : spawn(100, 128, c.shooter);
+    mobj_t *shot = spawn(200, 128, MT_TROOPSHOT, 20 * U);
+    P_SetTarget(&shot->target, shooter);
+    int before = victim->health;
+    EXPECT_EQ(P_TryMove(shot, 300 * U, 128 * U, false), c.moves);
+    EXPECT_EQ(victim->health < before, c.damaged);
+  }
+}
+
+TEST_F(MapTest, SplashReachIsCountedInCellsOfTheCentre)
+{
+  // A blast of 128 in the middle of a cell, and an object of radius 100
+  // whose box is in reach: found only when its centre's cell is within
+  // 128 units of the blast.
+  struct {
+    const char *name;
+    int dx;
+    int damage;
+  } cases[] = {
+    {"centre 190 away, in a scanned cell", 190, 38},
+    {"centre 200 away, in the next cell", 200, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(1024, 256));
+    int orgx = bmaporgx >> FRACBITS;
+    int spotx = orgx + 2 * 128 + 64;
+    mobj_t *spot = spawn(spotx, 128, MT_BARREL);
+    spot->flags &= ~MF_SHOOTABLE;
+    mobj_t *t = spawn(spotx + c.dx, 128, MT_POSSESSED);
+    t->radius = 100 * U;
+    int before = t->health;
+    P_RadiusAttack(spot, spot, 128);
+    EXPECT_EQ(before - t->health, c.damage);
+  }
+}
+
+TEST_F(MapTest, FrictionAndMoveFactor)
+{
+  struct {
+    const char *name;
+    int special;
+    int friction, movefactor;
+    fixed_t speed;
+    uint32_t extraflags;
+    int want_friction, want_factor;
+  } cases[] = {
+    {"a normal floor", 0, 0xD000, 1000, 0, 0, ORIG_FRICTION, ORIG_FRICTION_FACTOR},
+    {"mud from rest", 0x100, 0xD000, 1000, 0, 0, 0xD000, 1000},
+    {"mud above 15000", 0x100, 0xD000, 1000, 16000, 0, 0xD000, 2000},
+    {"mud above 30000", 0x100, 0xD000, 1000, 31000, 0, 0xD000, 4000},
+    {"mud above 60000", 0x100, 0xD000, 1000, 61000, 0, 0xD000, 8000},
+    {"ice keeps the factor it has", 0x100, 0xF800, 500, 61000, 0, 0xF800, 500},
+    {"nothing for objects without gravity", 0x100, 0xD000, 1000, 0, MF_NOGRAVITY,
+     ORIG_FRICTION, ORIG_FRICTION_FACTOR},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(256, 256));
+    sectors[0].special = static_cast<int16_t>(c.special);
+    sectors[0].friction = c.friction;
+    sectors[0].movefactor = c.movefactor;
+    mobj_t *mo = spawn(128, 128, MT_POSSESSED);
+    mo->flags |= c.extraflags;
+    mo->momx = c.speed;
+    int friction = -1;
+    EXPECT_EQ(P_GetMoveFactor(mo, &friction), c.want_factor);
+    EXPECT_EQ(friction, c.want_friction);
+  }
+}
+
+TEST_F(MapTest, BouncesLoseSpeedAndSettle)
+{
+  struct {
+    const char *name;
+    uint32_t flags;
+    fixed_t momz;
+    fixed_t after;
+  } cases[] = {
+    {"a heavy bounce keeps 0.45", 0, -10 * U, FixedMul(10 * U, 29491)},
+    {"a floater keeps 0.70", MF_FLOAT, -10 * U, FixedMul(10 * U, 45875)},
+    {"a glider keeps 0.85", MF_FLOAT | MF_DROPOFF, -10 * U, FixedMul(10 * U, 55705)},
+    {"too slow to bounce again", 0, -U, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(256, 256));
+    mobj_t *mo = spawn(128, 128, MT_BARREL);
+    mo->flags |= MF_BOUNCES | c.flags;
+    mo->flags &= ~MF_NOGRAVITY;
+    mo->momz = c.momz;
+    P_ZMovement(mo);
+    EXPECT_EQ(mo->z, 0);
+    EXPECT_EQ(mo->momz, c.after);
+  }
+}
+
+TEST_F(MapTest, RestingOverALedgeTiltsOff)
+{
+  // A corpse whose centre has passed the edge of a 64-unit ledge but whose
+  // box still rests on it is pushed off, and the push gears down.
+  load(vornfix::ledge_rooms(64));
+  mobj_t *mo = spawn(250, 128, MT_POSSESSED);
+  mo->health = 0;
+  mo->flags = (mo->flags & ~MF_SOLID) | MF_CORPSE | MF_DROPOFF;
+  ASSERT_TRUE(P_TryMove(mo, 262 * U, mo->y, true));
+  ASSERT_EQ(mo->z, 64 * U);
+  ASSERT_EQ(mo->dropoffz, 0);
+  P_MobjThinker(mo);
+  EXPECT_GT(mo->momx, 0);
+  EXPECT_EQ(mo->momy, 0);
+  EXPECT_TRUE(mo->intflags & MIF_FALLING);
+  EXPECT_GT(mo->gear, 0);
+
+  // With the old rule it stays put.
+  load(vornfix::ledge_rooms(64));
+  comp[comp_falloff] = 1;
+  mo = spawn(250, 128, MT_POSSESSED);
+  mo->health = 0;
+  mo->flags = (mo->flags & ~MF_SOLID) | MF_CORPSE | MF_DROPOFF;
+  ASSERT_TRUE(P_TryMove(mo, 262 * U, mo->y, true));
+  P_MobjThinker(mo);
+  EXPECT_EQ(mo->momx, 0);
+  EXPECT_FALSE(mo->intflags & MIF_FALLING);
+}
+
+TEST_F(MapTest, CheckSidesSeesWallsBetweenPoints)
+{
+  load(vornfix::step_rooms(0));
+  for (int l = 0; l < numlines; l++)
+    if (lines[l].backsector)
+      lines[l].flags |= ML_BLOCKMONSTERS;
+  mobj_t *mo = spawn(100, 128, MT_PAIN);
+  struct {
+    int x, y;
+    bool blocked;
+  } cases[] = {
+    {150, 150, false},   // inside the room
+    {300, 128, true},    // across the monster-blocking line
+    {100, 300, true},    // through the outer wall
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(Check_Sides(mo, c.x * U, c.y * U), c.blocked) << c.x << "," << c.y;
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "p_setup.h"
 #include "p_tick.h"
 #include "play_level.h"
+#include "r_state.h"
 #include "z_zone.h"
 
 namespace {
@@ -391,6 +392,94 @@ TEST_F(SpawnTest, DeathmatchStartsAreGathered)
   for (int i = 0; i < n; i++)
     EXPECT_EQ(deathmatchstarts[i].x, 32 + 48 * i);
   EXPECT_TRUE(objects_of(MT_PLAYER).empty());
+}
+
+TEST_F(SpawnTest, DeathmatchItemsComeBack)
+{
+  struct {
+    const char *name;
+    int deathmatch;
+    int type;              // editor number of the item
+    mobjtype_t mtype;
+    uint32_t extraflags;
+    bool queued;
+    bool returns;
+  } cases[] = {
+    {"an item returns after 30 seconds", 2, 2011, MT_MISC10, 0, true, true},
+    {"not in the first deathmatch mode", 1, 2011, MT_MISC10, 0, true, false},
+    {"the invulnerability sphere never returns", 2, 2022, MT_INV, 0, false, false},
+    {"the invisibility sphere never returns", 2, 2024, MT_INS, 0, false, false},
+    {"dropped items are not queued", 2, 2011, MT_MISC10, MF_DROPPED, false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder m;
+    m.rect(0, 0, 512, 512);
+    m.thing(300, 200, c.type, 90, 7);
+    load_as(m.build(), sk_medium);
+    deathmatch = c.deathmatch;
+    std::vector<mobj_t *> items = objects_of(c.mtype);
+    ASSERT_EQ(items.size(), 1u);
+    items[0]->flags |= c.extraflags;
+
+    leveltime = 100;
+    P_RemoveMobj(items[0]);   // picked up
+    EXPECT_EQ(iquehead != iquetail, c.queued);
+
+    leveltime = 100 + 30 * TICRATE - 1;
+    P_RespawnSpecials();
+    EXPECT_TRUE(objects_of(c.mtype).empty());
+
+    leveltime = 100 + 30 * TICRATE;
+    P_RespawnSpecials();
+    std::vector<mobj_t *> back = objects_of(c.mtype);
+    ASSERT_EQ(back.size(), c.returns ? 1u : 0u);
+    if (c.returns) {
+      EXPECT_EQ(back[0]->x, 300 * FRACUNIT);
+      EXPECT_EQ(back[0]->y, 200 * FRACUNIT);
+      EXPECT_EQ(back[0]->angle, ANG90);
+      EXPECT_EQ(back[0]->spawnpoint.type, c.type);
+      EXPECT_EQ(objects_of(MT_IFOG).size(), 1u);
+      EXPECT_EQ(iquehead, iquetail);
+    }
+    deathmatch = 0;
+  }
+}
+
+TEST_F(SpawnTest, ItemQueueKeepsTheNewest)
+{
+  load(vornfix::single_room(512, 512));
+  deathmatch = 2;
+  // Items made by code have no map thing; the queue takes them anyway.
+  for (int i = 0; i < ITEMQUESIZE; i++) {
+    mobj_t *mo = P_SpawnMobj(100 * FRACUNIT, 100 * FRACUNIT, ONFLOORZ, MT_MISC10);
+    leveltime = i;
+    P_RemoveMobj(mo);
+  }
+  // The ring keeps one slot free, so the last removal pushed out the first.
+  EXPECT_EQ(iquehead, 0);
+  EXPECT_EQ(iquetail, 1);
+  EXPECT_EQ(itemrespawntime[iquetail], 1);
+
+  // Their entries name no thing type: they are dropped, nothing spawns.
+  leveltime = 10000;
+  P_RespawnSpecials();
+  EXPECT_EQ(iquetail, 2);
+  EXPECT_TRUE(objects_of(MT_MISC10).empty());
+  EXPECT_TRUE(objects_of(MT_IFOG).empty());
+  deathmatch = 0;
+}
+
+TEST_F(SpawnTest, RemovingTwiceIsHarmless)
+{
+  load(vornfix::single_room(512, 512));
+  mobj_t *mo = P_SpawnMobj(100 * FRACUNIT, 100 * FRACUNIT, ONFLOORZ, MT_POSSESSED);
+  P_RemoveMobj(mo);
+  P_RemoveMobj(mo);
+  EXPECT_EQ(sectors[0].thinglist, nullptr);
+  EXPECT_EQ(sectors[0].touching_thinglist, nullptr);
+  P_RunThinkers();
+  EXPECT_TRUE(objects_of(MT_POSSESSED).empty());
 }
 
 }  // namespace
