@@ -64,6 +64,9 @@ inline void reset_engine(const std::vector<std::string> &args = {})
   if (zone_base_present())
     Z_FreeTags(PU_CACHE, PU_CACHE);
   Z_Init();
+  // The intercept array lives in the heap just made again.
+  intercepts = intercept_p = nullptr;
+  num_intercepts = 0;
   gamemode = commercial;
   deathmatch = 0;
   netgame = false;
