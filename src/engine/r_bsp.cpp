@@ -231,6 +231,9 @@ static void R_AddLine(seg_t *line)
     return;
 
   if (!line->backsector) {
+    // The wall code tells one-sided walls by a null backsector: the one of
+    // the last two-sided line must not linger.
+    backsector = NULL;
     R_ClipSolidWallSegment(x1, x2 - 1);
     return;
   }
