@@ -196,8 +196,8 @@ static uint32_t PageHash(const byte *data, int size)
   return h;
 }
 
-// Hashes of the title pages that get the "DOGOVRLY" overlay: the pages of
-// the released data whose art shows the place where the dog is drawn in.
+// Hashes of the two title pages that get the "DOGOVRLY" overlay drawn over
+// them; any other page is shown as it is.
 static const uint32_t overlay_page_hashes[2] = { 0x8d7b6f2au, 0x2b30c1e5u };
 
 void D_PageDrawer(void)
@@ -279,7 +279,7 @@ void D_Display(void)
     HU_Drawer();
 
   if (gamestate != oldgamestate && gamestate != GS_LEVEL)
-    I_SetPalette((byte *)W_CacheLumpName("PLAYPAL", PU_CACHE));
+    I_SetPalette((const byte *)W_CacheLumpName("PLAYPAL", PU_CACHE));
 
   if (gamestate == GS_LEVEL && oldgamestate != GS_LEVEL) {
     viewactivestate = false;

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <SDL.h>
+
 #include "doomstat.h"
 #include "i_system.h"
 #include "m_argv.h"
@@ -74,6 +76,39 @@ TEST(SystemTest, ClockChoice)
   myargc = 0;
   myargv = nullptr;
   fastdemo = false;
+  realtic_clock_rate = saved_rate;
+  nomusicparm = saved_nomusic;
+  nosfxparm = saved_nosfx;
+  I_GetTime = I_GetTime_Error;
+}
+
+// The clocks count 35 tics a second from I_Init, scaled by the game speed.
+TEST(SystemTest, ClockRate)
+{
+  static char prog[] = "winqel64";
+  char *argv[] = {prog, nullptr};
+  int saved_rate = realtic_clock_rate;
+  boolean saved_nomusic = nomusicparm, saved_nosfx = nosfxparm;
+  nomusicparm = nosfxparm = true;
+  myargv = argv;
+  myargc = 1;
+  for (int rate : {100, 200, 50}) {
+    realtic_clock_rate = rate;
+    Uint32 b0 = SDL_GetTicks();
+    I_Init();
+    Uint32 b1 = SDL_GetTicks();
+    SDL_Delay(300);
+    Uint32 a0 = SDL_GetTicks();
+    int t = I_GetTime();
+    Uint32 a1 = SDL_GetTicks();
+    // bounds from the earliest and latest moments the clock could have read
+    int lo = (int)((a0 - b1) * 35 / 1000) * rate / 100 - 1;
+    int hi = (int)((a1 - b0) * 35 / 1000) * rate / 100 + 1;
+    EXPECT_GE(t, lo) << "rate " << rate;
+    EXPECT_LE(t, hi) << "rate " << rate;
+  }
+  myargc = 0;
+  myargv = nullptr;
   realtic_clock_rate = saved_rate;
   nomusicparm = saved_nomusic;
   nosfxparm = saved_nosfx;

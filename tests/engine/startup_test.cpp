@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -195,8 +196,9 @@ TEST(StartupTest, NoIwadIsFatal)
   program_run_t run = FreshRun("noiwad");
   program_result_t r = RunProgram(run);
   EXPECT_EQ(r.status, 255) << r.output;
-  EXPECT_EQ(Expect(r, {"Looking in .", "IWAD not found"}), "");
+  EXPECT_EQ(Expect(r, {"Looking in .", "IWAD not found", "Press any key to continue"}), "");
   EXPECT_FALSE(r.has("WinQEL64 exiting.")) << "an error replaces the farewell";
+  EXPECT_FALSE(r.timed_out) << "without a terminal the key wait must not block";
 }
 
 TEST(StartupTest, ResponseFiles)
@@ -326,9 +328,14 @@ TEST(StartupTest, TitleLoopEndsCleanlyOnQuitRequest)
   struct {
     const char *what;
     std::vector<std::string> args;
+    std::string config;                 // a configuration file given with -config, "" none
+    std::vector<std::string> lines;     // more lines expected after the start-up lines
   } cases[] = {
-    {"drawing", {}},
-    {"-nodraw", {"-nodraw"}},
+    {"drawing", {}, "", {}},
+    {"-nodraw", {"-nodraw"}, "", {}},
+    {"one tic a frame for a timed demo", {"-timedemo", "x"}, "", {"Playing demo x.lmp"}},
+    {"a game started at once", {"-warp", "5", "-skill", "4"}, "", {}},
+    {"wait_at_exit without a terminal", {}, "wait_at_exit 1\n", {"Press any key to continue"}},
   };
   for (auto &c : cases) {
     std::string exedir = MakeTempDir("title-exe");
@@ -338,26 +345,41 @@ TEST(StartupTest, TitleLoopEndsCleanlyOnQuitRequest)
     run.program = exedir + "/winqel64";
     run.args = {"-iwad", FixtureIwad(MODE_COMMERCIAL)};
     run.args.insert(run.args.end(), c.args.begin(), c.args.end());
+    std::string cfg = exedir + "/winqel64.cfg";
+    if (!c.config.empty()) {
+      cfg = run.dir + "/test.cfg";
+      WriteText(cfg, c.config);
+      run.args.push_back("-config");
+      run.args.push_back("test.cfg");
+    }
+    // a lump file named like the demo, so that it can be added as data
+    WriteText(run.dir + "/x.lmp", "demo bytes");
     run.term_after = "ST_Init: Init status bar.";
     run.term_delay = 1.0;   // long enough for many title tics
     program_result_t r = RunProgram(run);
     EXPECT_TRUE(r.sent_term) << c.what << "\n" << r.output;
+    EXPECT_FALSE(r.timed_out) << c.what << "\n" << r.output;
     EXPECT_EQ(r.status, 0) << c.what << "\n" << r.output;
-    EXPECT_EQ(Expect(r, {"VORN 2 Startup v2.03", "Built on Jul 26 2021",
-                         "M_LoadDefaults: Load system defaults.\n",
-                         "V_Init: allocate screens.\n",
-                         "W_Init: Init WADfiles.\n",
-                         "M_Init: Init miscellaneous info.\n",
-                         "R_Init: Init VORN refresh daemon - ",
-                         "\nP_Init: Init Playloop state.\n",
-                         "I_Init: Setting up machine state.\n",
-                         "D_CheckNetGame: Checking network game status.\n",
-                         "S_Init: Setting up sound.\n",
-                         "HU_Init: Setting up heads up display.\n",
-                         "ST_Init: Init status bar.\n",
-                         "\nWinQEL64 exiting.\n"}), "") << c.what;
-    struct stat sb;
-    EXPECT_EQ(stat((exedir + "/winqel64.cfg").c_str(), &sb), 0) << c.what << ": no configuration written";
+    std::vector<std::string> lines = {
+      "VORN 2 Startup v2.03", "Built on Jul 26 2021",
+      "M_LoadDefaults: Load system defaults.\n",
+      "V_Init: allocate screens.\n",
+      "W_Init: Init WADfiles.\n",
+      "M_Init: Init miscellaneous info.\n",
+      "R_Init: Init VORN refresh daemon - ",
+      "\nP_Init: Init Playloop state.\n",
+      "I_Init: Setting up machine state.\n",
+      "D_CheckNetGame: Checking network game status.\n",
+      "S_Init: Setting up sound.\n",
+      "HU_Init: Setting up heads up display.\n",
+      "ST_Init: Init status bar.\n",
+      "\nWinQEL64 exiting.\n"};
+    EXPECT_EQ(Expect(r, lines), "") << c.what;
+    EXPECT_EQ(Expect(r, c.lines), "") << c.what;
+    std::ifstream written(cfg);
+    std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("realtic_clock_rate"), std::string::npos)
+        << c.what << ": configuration not written to " << cfg;
   }
 }
 
