@@ -582,7 +582,9 @@ static bool ReadTranMapCache(const std::string &path, const byte *playpal)
 // then built again on the next start.
 static void WriteTranMapCache(const std::string &path, const byte *playpal)
 {
-  std::string tmp = path + ".tmp";
+  // A name of this process's own, so two programs starting at once never
+  // write into one temporary file.
+  std::string tmp = path + ".tmp" + std::to_string((long)getpid());
   FILE *f = fopen(tmp.c_str(), "wb");
   if (!f)
     return;

@@ -36,20 +36,29 @@ struct View {
   byte at(int x, int y) const { return pixels[y * width() + x]; }
 };
 
-// Loads a one-room level with the player at (128, 128) facing east, sets
-// up the renderer for a full-screen view and draws one frame.
-void RenderRoom(const vornfix::SectorDef &sector, int w = 256)
+vornfix::Wad Iwad()
+{
+  vornfix::IwadOptions opt;
+  opt.sounds = false;
+  return vornfix::minimal_iwad(opt);
+}
+
+// Loads a level as MAP01 over the minimal IWAD, sets up the renderer for a
+// full-screen view from player 1's start and draws one frame.
+void RenderLevel(const vornfix::Level &level)
 {
   levelload::reset_engine();
   I_GetTime = I_GetTime_RealTime;   // the frame polls the tic exchange
   playeringame[0] = true;
-  vornfix::IwadOptions opt;
-  opt.sounds = false;
-  vornfix::Wad wad = vornfix::minimal_iwad(opt);
-  vornfix::Level level = vornfix::single_room(w, 256, sector);
-  level.things = {{128, 128, 0, 1, 7}};
+  vornfix::Wad wad = Iwad();
   wad.append(vornfix::map_pwad("MAP01", level));
-  levelload::open_wad(wad);
+  const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
+  std::string path = testing::TempDir() + "render_" + info->test_suite_name() + "_" +
+                     info->name() + ".wad";
+  wad.write(path);
+  char *files[] = {path.data(), nullptr};
+  W_InitMultipleFiles(files);
+  general_translucency = 1;
   R_Init();
   P_Init();
   skyflatnum = R_FlatNumForName(SKYFLATNAME);
@@ -61,6 +70,23 @@ void RenderRoom(const vornfix::SectorDef &sector, int w = 256)
   R_SetViewSize(11);
   R_ExecuteSetViewSize();
   R_RenderPlayerView(p);
+}
+
+// A one-room level with the player at (128, 128) facing east and more
+// things as given.
+void RenderRoom(const vornfix::SectorDef &sector, int w = 256,
+                const std::vector<vornfix::Thing> &things = {})
+{
+  vornfix::Level level = vornfix::single_room(w, 256, sector);
+  level.things = {{128, 128, 0, 1, 7}};
+  level.things.insert(level.things.end(), things.begin(), things.end());
+  RenderLevel(level);
+}
+
+// The colour of a sprite placeholder's inside.
+int SpriteColour(const char *lump)
+{
+  return vornfix::read_picture(Iwad().get(lump)).at(5, 5);
 }
 
 struct RoomCase {
@@ -134,6 +160,64 @@ TEST(RenderView, NothingIsLeftUndrawn)
   for (int y = 0; y < 200; y++)
     for (int x = 0; x < 320; x++)
       ASSERT_NE(v.at(x, y), 0) << x << "," << y;
+}
+
+// Things 128 units ahead stand on the floor at scale 1.25: a 16 x 24
+// picture offset (8, 24) covers columns 150..169 and rows 121..151.
+TEST(RenderSprites, ThingsAppearAtTheirProjection)
+{
+  View v(0);
+  vornfix::SectorDef s;
+  s.light = 255;
+  const int barrel = SpriteColour("BAR1A0");
+  ASSERT_NE(barrel, WALL);
+  RenderRoom(s, 256, {{256 - 1, 128, 0, 2035, 7}});
+  // The barrel stands just before the east wall: its middle shows.
+  EXPECT_EQ(v.at(160, 140), barrel);
+  EXPECT_EQ(v.at(160, 110), WALL);
+  EXPECT_EQ(v.at(140, 140), WALL);
+}
+
+// A translucent thing mixes its colour with the wall behind it through the
+// translucency table.
+TEST(RenderSprites, TranslucentThingsMixThroughTheTable)
+{
+  View v(0);
+  vornfix::SectorDef s;
+  s.light = 255;
+  const int soul = SpriteColour("SOULA0");
+  RenderRoom(s, 256, {{256 - 1, 128, 0, 2013, 7}});
+  ASSERT_NE(main_tranmap, nullptr);
+  EXPECT_EQ(v.at(160, 140), main_tranmap[WALL * 256 + soul]);
+}
+
+// An L-shaped pair of rooms: the player in room A looks east past the
+// corner (256, 128) into room B, where a barrel stands behind the corner.
+// Only the part of the barrel right of the corner's column may show.
+TEST(RenderSprites, ThingsBehindAWallAreClippedAtItsEdge)
+{
+  View v(0);
+  vornfix::SectorDef s;
+  s.light = 255;
+  vornfix::MapBuilder m;
+  m.rect(0, 0, 256, 256, s);
+  m.rect(256, 0, 512, 128, s);
+  m.thing(64, 192, 1, 0);
+  m.thing(400, 118, 2035, 0);
+  const int barrel = SpriteColour("BAR1A0");
+  RenderLevel(m.build());
+
+  // The corner's screen column, as the projection places it.
+  angle_t a = R_PointToAngle(256 * FRACUNIT, 128 * FRACUNIT) - viewangle;
+  int corner = viewangletox[(a + ANG90) >> ANGLETOFINESHIFT];
+  int shown = 0;
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 320; x++)
+      if (v.at(x, y) == barrel) {
+        shown++;
+        EXPECT_GE(x, corner) << "row " << y;
+      }
+  EXPECT_GT(shown, 0);
 }
 
 }  // namespace
