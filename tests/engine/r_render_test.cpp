@@ -192,7 +192,7 @@ TEST(RenderSprites, TranslucentThingsMixThroughTheTable)
 }
 
 // An L-shaped pair of rooms: the player in room A looks east past the
-// corner (256, 128) into room B, where a barrel stands behind the corner.
+// corner (256, 128) into room B, where a barrel stands half behind the corner.
 // Only the part of the barrel right of the corner's column may show.
 TEST(RenderSprites, ThingsBehindAWallAreClippedAtItsEdge)
 {
@@ -203,7 +203,7 @@ TEST(RenderSprites, ThingsBehindAWallAreClippedAtItsEdge)
   m.rect(0, 0, 256, 256, s);
   m.rect(256, 0, 512, 128, s);
   m.thing(64, 192, 1, 0);
-  m.thing(400, 118, 2035, 0);
+  m.thing(400, 80, 2035, 0);
   const int barrel = SpriteColour("BAR1A0");
   RenderLevel(m.build());
 
