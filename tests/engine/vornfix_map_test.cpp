@@ -70,6 +70,53 @@ static Level octagon_with_pillar_rooms()
   return m.build();
 }
 
+// A rectangle cut again and again at random whole-unit places into rooms of
+// random heights, the last cut of some pieces diagonal, so rooms meet at
+// T-junctions and along slanted lines.
+static Level mosaic(unsigned seed)
+{
+  unsigned state = seed * 2654435761u + 1;
+  auto rnd = [&](int n) {
+    state = state * 1103515245u + 12345u;
+    return (int)((state >> 8) % (unsigned)n);
+  };
+  MapBuilder m;
+  std::function<void(int, int, int, int, int)> cut = [&](int x1, int y1, int x2, int y2, int depth) {
+    SectorDef s;
+    s.floor = 8 * rnd(4);
+    s.ceiling = s.floor + 96 + 8 * rnd(8);
+    s.light = 96 + rnd(160);
+    int w = x2 - x1, h = y2 - y1;
+    if (depth == 0 || (w < 96 && h < 96)) {
+      if (rnd(3) == 0 && w >= 32 && h >= 32) {
+        // two triangles-or-quads split by a line across the piece
+        int a = x1 + 8 + rnd(w - 16), b = x1 + 8 + rnd(w - 16);
+        m.room({{x1, y1}, {x1, y2}, {b, y2}, {a, y1}}, s);
+        SectorDef t = s;
+        t.floor += 8;
+        m.room({{a, y1}, {b, y2}, {x2, y2}, {x2, y1}}, t);
+      } else {
+        m.rect(x1, y1, x2, y2, s);
+      }
+      return;
+    }
+    if (w >= h && w >= 64) {
+      int x = x1 + 24 + rnd(w - 48);
+      cut(x1, y1, x, y2, depth - 1);
+      cut(x, y1, x2, y2, depth - 1);
+    } else if (h >= 64) {
+      int y = y1 + 24 + rnd(h - 48);
+      cut(x1, y1, x2, y, depth - 1);
+      cut(x1, y, x2, y2, depth - 1);
+    } else {
+      m.rect(x1, y1, x2, y2, s);
+    }
+  };
+  cut(0, 0, 1024 + rnd(512), 768 + rnd(512), 3 + rnd(4));
+  m.thing(4, 4, 1);
+  return m.build();
+}
+
 static const NamedLevel levels[] = {
   {"single_room", [] { return single_room(); }},
   {"single_room_narrow", [] { return single_room(64, 1000); }},
@@ -81,6 +128,14 @@ static const NamedLevel levels[] = {
   {"octagon", octagon_with_pillar_rooms},
   {"grid_4", [] { return grid_level(4); }},
   {"grid_10", [] { return grid_level(10, true); }},
+  {"mosaic_1", [] { return mosaic(1); }},
+  {"mosaic_2", [] { return mosaic(2); }},
+  {"mosaic_3", [] { return mosaic(3); }},
+  {"mosaic_4", [] { return mosaic(4); }},
+  {"mosaic_5", [] { return mosaic(5); }},
+  {"mosaic_6", [] { return mosaic(6); }},
+  {"mosaic_7", [] { return mosaic(7); }},
+  {"mosaic_8", [] { return mosaic(8); }},
 };
 
 TEST(VornfixNodes, LeavesAreConvexAndOfOneSector)
@@ -184,10 +239,41 @@ TEST(VornfixNodes, TreeIsWellFormedWithTrueBoxes)
   }
 }
 
+// The sector whose outline holds (x, y), found without the tree: a ray to
+// the east crosses the outline of its own sector an odd number of times.
+// -1 when no sector or more than one claims the point.
+static int sector_by_outline(const Level &lv, double x, double y)
+{
+  std::vector<int> crossings(lv.sectors.size(), 0);
+  for (const MapLine &l : lv.lines) {
+    int fs = lv.sides[l.front].sector, bs = l.back >= 0 ? lv.sides[l.back].sector : -1;
+    if (fs == bs)
+      continue;
+    Point a = lv.vertexes[l.v1], b = lv.vertexes[l.v2];
+    if ((a.y > y) == (b.y > y))
+      continue;
+    double xi = a.x + (y - a.y) * (b.x - a.x) / (double)(b.y - a.y);
+    if (xi <= x)
+      continue;
+    crossings[fs]++;
+    if (bs >= 0)
+      crossings[bs]++;
+  }
+  int found = -1;
+  for (size_t s = 0; s < crossings.size(); s++)
+    if (crossings[s] & 1) {
+      if (found >= 0)
+        return -1;
+      found = (int)s;
+    }
+  return found;
+}
+
 TEST(VornfixNodes, PointLocationFindsTheRoomOfPointsInside)
 {
   for (const NamedLevel &nl : levels) {
     Level lv = nl.make();
+    int tried = 0;
     // points a little inside each side, along its line
     for (const MapLine &l : lv.lines) {
       Point a = lv.vertexes[l.v1], b = lv.vertexes[l.v2];
@@ -200,10 +286,15 @@ TEST(VornfixNodes, PointLocationFindsTheRoomOfPointsInside)
             continue;
           double d = side ? -3.0 : 3.0;
           double x = a.x + f * (b.x - a.x) + d * nx, y = a.y + f * (b.y - a.y) + d * ny;
-          EXPECT_EQ(sector_of_subsector(lv, locate(lv, x, y)), lv.sides[sd].sector)
-              << nl.name << " at (" << x << "," << y << ")";
+          // near a sharp corner the point may have left the side's own room
+          int want = sector_by_outline(lv, x, y);
+          if (want < 0)
+            continue;
+          tried++;
+          EXPECT_EQ(sector_of_subsector(lv, locate(lv, x, y)), want) << nl.name << " at (" << x << "," << y << ")";
         }
     }
+    EXPECT_GT(tried, (int)lv.lines.size()) << nl.name;
   }
 }
 
