@@ -620,27 +620,31 @@ void P_SlideMove(mobj_t *mo)
 
     {
       fixed_t leadx, leady, trailx, traily;
+      fixed_t r = mo->radius;
       if (mo->momx > 0) {
-        leadx = mo->x + mo->radius;
-        trailx = mo->x - mo->radius;
+        leadx = P_Wrap(static_cast<int64_t>(mo->x) + r);
+        trailx = P_Wrap(static_cast<int64_t>(mo->x) - r);
       } else {
-        leadx = mo->x - mo->radius;
-        trailx = mo->x + mo->radius;
+        leadx = P_Wrap(static_cast<int64_t>(mo->x) - r);
+        trailx = P_Wrap(static_cast<int64_t>(mo->x) + r);
       }
       if (mo->momy > 0) {
-        leady = mo->y + mo->radius;
-        traily = mo->y - mo->radius;
+        leady = P_Wrap(static_cast<int64_t>(mo->y) + r);
+        traily = P_Wrap(static_cast<int64_t>(mo->y) - r);
       } else {
-        leady = mo->y - mo->radius;
-        traily = mo->y + mo->radius;
+        leady = P_Wrap(static_cast<int64_t>(mo->y) - r);
+        traily = P_Wrap(static_cast<int64_t>(mo->y) + r);
       }
 
       bestslidefrac = FRACUNIT + 1;
       bestslideline = NULL;
 
-      P_PathTraverse(leadx, leady, leadx + mo->momx, leady + mo->momy, PT_ADDLINES, PTR_SlideTraverse);
-      P_PathTraverse(trailx, leady, trailx + mo->momx, leady + mo->momy, PT_ADDLINES, PTR_SlideTraverse);
-      P_PathTraverse(leadx, traily, leadx + mo->momx, traily + mo->momy, PT_ADDLINES, PTR_SlideTraverse);
+      P_PathTraverse(leadx, leady, P_Wrap(static_cast<int64_t>(leadx) + mo->momx),
+                     P_Wrap(static_cast<int64_t>(leady) + mo->momy), PT_ADDLINES, PTR_SlideTraverse);
+      P_PathTraverse(trailx, leady, P_Wrap(static_cast<int64_t>(trailx) + mo->momx),
+                     P_Wrap(static_cast<int64_t>(leady) + mo->momy), PT_ADDLINES, PTR_SlideTraverse);
+      P_PathTraverse(leadx, traily, P_Wrap(static_cast<int64_t>(leadx) + mo->momx),
+                     P_Wrap(static_cast<int64_t>(traily) + mo->momy), PT_ADDLINES, PTR_SlideTraverse);
     }
 
     if (bestslidefrac == FRACUNIT + 1) {

@@ -253,27 +253,39 @@ boolean PIT_AddLineIntercepts(line_t *ld)
   return true;
 }
 
+// Two's-complement sum and difference: a patched radius near the limit
+// wraps as the 32-bit game does instead of overflowing.
+static fixed_t P_WrapAdd(fixed_t a, fixed_t b)
+{
+  return (fixed_t)((uint32_t)a + (uint32_t)b);
+}
+
+static fixed_t P_WrapSub(fixed_t a, fixed_t b)
+{
+  return (fixed_t)((uint32_t)a - (uint32_t)b);
+}
+
 boolean PIT_AddThingIntercepts(mobj_t *thing)
 {
   fixed_t x1, y1, x2, y2;
 
   // The diagonal of the object's square that lies across the trace.
   if ((trace.dx ^ trace.dy) > 0) {
-    x1 = thing->x - thing->radius;
-    y1 = thing->y + thing->radius;
-    x2 = thing->x + thing->radius;
-    y2 = thing->y - thing->radius;
+    x1 = P_WrapSub(thing->x, thing->radius);
+    y1 = P_WrapAdd(thing->y, thing->radius);
+    x2 = P_WrapAdd(thing->x, thing->radius);
+    y2 = P_WrapSub(thing->y, thing->radius);
   } else {
-    x1 = thing->x - thing->radius;
-    y1 = thing->y - thing->radius;
-    x2 = thing->x + thing->radius;
-    y2 = thing->y + thing->radius;
+    x1 = P_WrapSub(thing->x, thing->radius);
+    y1 = P_WrapSub(thing->y, thing->radius);
+    x2 = P_WrapAdd(thing->x, thing->radius);
+    y2 = P_WrapAdd(thing->y, thing->radius);
   }
 
   if (P_PointOnDivlineSide(x1, y1, &trace) == P_PointOnDivlineSide(x2, y2, &trace))
     return true;
 
-  divline_t dl = {x1, y1, x2 - x1, y2 - y1};
+  divline_t dl = {x1, y1, P_WrapSub(x2, x1), P_WrapSub(y2, y1)};
   fixed_t frac = P_InterceptVector(&trace, &dl);
   if (frac < 0)
     return true;

@@ -434,8 +434,8 @@ static boolean P_BounceZ(mobj_t *mo)
       }
       return (mo->flags & MF_FLOAT) && P_Sentient(mo);
     }
-  } else if (mo->z >= mo->ceilingz - mo->height) {
-    mo->z = mo->ceilingz - mo->height;
+  } else if (mo->z >= static_cast<int64_t>(mo->ceilingz) - mo->height) {
+    mo->z = P_Wrap(static_cast<int64_t>(mo->ceilingz) - mo->height);
     if (mo->momz > 0) {
       if (mo->subsector->sector->ceilingpic != skyflatnum)
         mo->momz = -mo->momz;
@@ -510,10 +510,10 @@ void P_ZMovement(mobj_t *mo)
     mo->momz -= GRAVITY;
   }
 
-  if (mo->z + mo->height > mo->ceilingz) {
+  if (static_cast<int64_t>(mo->z) + mo->height > mo->ceilingz) {
     if (mo->momz > 0)
       mo->momz = 0;
-    mo->z = mo->ceilingz - mo->height;
+    mo->z = P_Wrap(static_cast<int64_t>(mo->ceilingz) - mo->height);
     if (mo->flags & MF_SKULLFLY)
       mo->momz = -mo->momz;
     if ((mo->flags & MF_MISSILE) && !(mo->flags & MF_NOCLIP))

@@ -650,4 +650,88 @@ TEST_F(MapTest, CheckSidesSeesWallsBetweenPoints)
     EXPECT_EQ(Check_Sides(mo, c.x * U, c.y * U), c.blocked) << c.x << "," << c.y;
 }
 
+TEST_F(MapTest, OddObjectsDoNotBreakTheMover)
+{
+  // Sizes and places no map should give, but patches and bad maps can.
+  struct {
+    const char *name;
+    int x, y;
+    fixed_t radius, height;
+    fixed_t momx, momy;
+  } cases[] = {
+    {"a huge radius", 128, 128, 0x40000000, 56 * U, 10 * U, 3 * U},
+    {"no size at all", 128, 128, 0, 0, 10 * U, 10 * U},
+    {"a huge height", 128, 128, 20 * U, 0x70000000, 10 * U, 0},
+    {"outside the map", -5000, -5000, 20 * U, 56 * U, 10 * U, 10 * U},
+    {"inside the closed door", 264, 128, 20 * U, 56 * U, 10 * U, 0},
+    {"momentum beyond the limit", 128, 128, 20 * U, 56 * U, MAXINT, MININT},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::door_rooms());
+    mobj_t *mo = spawn(c.x, c.y, MT_POSSESSED);
+    mo->radius = c.radius;
+    mo->height = c.height;
+    mo->momx = c.momx;
+    mo->momy = c.momy;
+    for (int tic = 0; tic < 10; tic++) {
+      P_MobjThinker(mo);
+      EXPECT_LE(abs(mo->momx), MAXMOVE);
+      EXPECT_LE(abs(mo->momy), MAXMOVE);
+    }
+    P_CheckPosition(mo, mo->x, mo->y);
+    P_TryMove(mo, mo->x + U, mo->y, true);
+    P_LineAttack(mo, ANG90, MISSILERANGE, 0, 3);
+    P_RadiusAttack(mo, mo, 128);
+    for (int s = 0; s < numsectors; s++)
+      P_CheckSector(&sectors[s], true);
+    P_RemoveMobj(mo);
+  }
+}
+
+TEST_F(MapTest, MissileOfNoSpeed)
+{
+  // A patch may set a projectile's speed to 0: the flight time counts as
+  // one tic instead of dividing by zero.
+  load(vornfix::single_room(512, 256));
+  int speed = mobjinfo[MT_TROOPSHOT].speed;
+  mobjinfo[MT_TROOPSHOT].speed = 0;
+  mobj_t *imp = spawn(100, 128, MT_TROOP);
+  mobj_t *target = spawn(400, 128, MT_POSSESSED, 50 * U);
+  mobj_t *shot = P_SpawnMissile(imp, target, MT_TROOPSHOT);
+  mobjinfo[MT_TROOPSHOT].speed = speed;
+  EXPECT_EQ(shot->momx, 0);
+  EXPECT_EQ(shot->momy, 0);
+  EXPECT_EQ(shot->momz, 50 * U);
+  EXPECT_EQ(shot->target, imp);
+}
+
+TEST_F(MapTest, MissileAimsAtItsTarget)
+{
+  struct {
+    const char *name;
+    int tx, ty, tz;
+  } cases[] = {
+    {"east, level", 400, 128, 0},
+    {"north-east, above", 300, 328, 64},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::SectorDef tall;
+    tall.ceiling = 256;
+    load(vornfix::single_room(512, 512, tall));
+    mobj_t *imp = spawn(100, 128, MT_TROOP);
+    mobj_t *target = spawn(c.tx, c.ty, MT_POSSESSED, c.tz * U);
+    mobj_t *shot = P_SpawnMissile(imp, target, MT_TROOPSHOT);
+    fixed_t speed = mobjinfo[MT_TROOPSHOT].speed;
+    // Aimed along the line to the target, at the projectile's speed.
+    EXPECT_EQ(shot->angle, R_PointToAngle2(imp->x, imp->y, target->x, target->y));
+    int dist = P_AproxDistance(target->x - imp->x, target->y - imp->y) / speed;
+    EXPECT_EQ(shot->momz, (target->z - imp->z) / (dist < 1 ? 1 : dist));
+    EXPECT_NEAR(P_AproxDistance(shot->momx, shot->momy), speed, speed / 8);
+    EXPECT_TRUE(shot->flags & MF_MISSILE);
+    EXPECT_GE(shot->tics, 1);
+  }
+}
+
 }  // namespace
