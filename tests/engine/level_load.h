@@ -15,6 +15,7 @@
 #include "info.h"
 #include "m_argv.h"
 #include "p_local.h"
+#include "p_map.h"
 #include "p_mobj.h"
 #include "p_setup.h"
 #include "p_tick.h"
@@ -61,8 +62,10 @@ inline void reset_engine(const std::vector<std::string> &args = {})
   // Purgeable blocks are released first, so that their owners (caches
   // kept by other units) learn that they are gone before the heap is made
   // again.
-  if (zone_base_present())
+  if (zone_base_present()) {
+    P_FreeSecNodeList();  // its nodes are level memory
     Z_FreeTags(PU_CACHE, PU_CACHE);
+  }
   Z_Init();
   // The intercept array lives in the heap just made again.
   intercepts = intercept_p = nullptr;

@@ -504,3 +504,55 @@ TEST(LevelSetup, CommercialOnlyMonstersNeedTheCommercialGame)
     EXPECT_EQ(count3004, 1) << c.map;
   }
 }
+
+// Splits seg `k` of a level at a new vertex (x, y).
+static void split_seg(Level &lv, int k, int x, int y)
+{
+  int nv = (int)lv.vertexes.size();
+  lv.vertexes.push_back({x, y});
+  vornfix::MapSeg second = lv.segs[k];
+  second.v1 = nv;
+  lv.segs[k].v2 = nv;
+  lv.segs.insert(lv.segs.begin() + k + 1, second);
+  for (vornfix::MapSubsector &ss : lv.subsectors) {
+    if (ss.firstseg <= k && k < ss.firstseg + ss.numsegs)
+      ss.numsegs++;
+    else if (ss.firstseg > k)
+      ss.firstseg++;
+  }
+}
+
+TEST(LevelSetup, VertexesSplittingDiagonalLinesAreStraightened)
+{
+  struct Case {
+    const char *what;
+    vornfix::Point a, b;   // the line to split
+    int x, y;              // the inserted vertex
+    fixed_t ex, ey;        // where it ends up
+  };
+  const Case cases[] = {
+    {"off a diagonal: onto it", {0, 256}, {256, 0}, 129, 129, 128 * F, 128 * F},
+    {"on a diagonal: stays",    {0, 256}, {256, 0}, 64, 192, 64 * F, 192 * F},
+    {"off an axis line: stays", {0, 0}, {0, 256}, 1, 100, 1 * F, 100 * F},
+  };
+  for (const Case &c : cases) {
+    MapBuilder m;
+    m.room({{0, 0}, {0, 256}, {256, 0}});
+    m.thing(64, 64, 1);
+    Level lv = m.build();
+    int line = lv.lines_on(c.a, c.b).at(0);
+    int k = -1;
+    for (size_t i = 0; i < lv.segs.size() && k < 0; i++)
+      if (lv.segs[i].line == line)
+        k = (int)i;
+    ASSERT_GE(k, 0) << c.what;
+    split_seg(lv, k, c.x, c.y);
+    load_level(lv);
+    const vertex_t &v = vertexes[numvertexes - 1];
+    EXPECT_EQ(v.x, c.ex) << c.what;
+    EXPECT_EQ(v.y, c.ey) << c.what;
+    // The line's own ends never move.
+    EXPECT_EQ(lines[line].v1->x, lv.vertexes[lv.lines[line].v1].x * F) << c.what;
+    EXPECT_EQ(lines[line].v2->y, lv.vertexes[lv.lines[line].v2].y * F) << c.what;
+  }
+}
