@@ -482,4 +482,206 @@ TEST_F(SpawnTest, RemovingTwiceIsHarmless)
   EXPECT_TRUE(objects_of(MT_POSSESSED).empty());
 }
 
+TEST_F(SpawnTest, NightmareRespawnAtTheSpawnPoint)
+{
+  struct {
+    const char *name;
+    bool blocked;
+    bool friendly;
+  } cases[] = {
+    {"comes back", false, false},
+    {"a friend comes back friendly", false, true},
+    {"waits while the spot is taken", true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder m;
+    m.rect(0, 0, 512, 512);
+    m.thing(300, 200, 3004, 90, 7 | 8);
+    load_as(m.build(), sk_nightmare);
+    std::vector<mobj_t *> found = objects_of(MT_POSSESSED);
+    ASSERT_EQ(found.size(), 1u);
+    mobj_t *old = found[0];
+    if (c.friendly)
+      old->flags |= MF_FRIEND;
+    // Died elsewhere.
+    P_UnsetThingPosition(old);
+    old->x = 100 * FRACUNIT;
+    old->y = 100 * FRACUNIT;
+    P_SetThingPosition(old);
+    old->health = 0;
+    if (c.blocked)
+      P_SpawnMobj(300 * FRACUNIT, 200 * FRACUNIT, ONFLOORZ, MT_BARREL);
+
+    P_NightmareRespawn(old);
+
+    std::vector<mobj_t *> now = objects_of(MT_POSSESSED);
+    if (c.blocked) {
+      EXPECT_EQ(now, found);
+      EXPECT_TRUE(objects_of(MT_TFOG).empty());
+      continue;
+    }
+    ASSERT_EQ(now.size(), 1u);
+    mobj_t *mo = now[0];
+    EXPECT_NE(mo, old);
+    EXPECT_EQ(mo->x, 300 * FRACUNIT);
+    EXPECT_EQ(mo->y, 200 * FRACUNIT);
+    EXPECT_EQ(mo->angle, ANG90);
+    EXPECT_EQ(mo->reactiontime, 18);
+    EXPECT_TRUE(mo->flags & MF_AMBUSH);
+    EXPECT_EQ((mo->flags & MF_FRIEND) != 0, c.friendly);
+    EXPECT_EQ(mo->spawnpoint.type, 3004);
+    EXPECT_EQ(objects_of(MT_TFOG).size(), 2u);
+  }
+}
+
+TEST_F(SpawnTest, PuffsAndBlood)
+{
+  load(vornfix::single_room(512, 512));
+  struct {
+    const char *name;
+    bool blood;
+    int damage;          // blood
+    fixed_t range;       // puff: the attack range of the shot
+    int state;           // -1: still the spawn state
+  } cases[] = {
+    {"a bullet puff sparks", false, 0, MISSILERANGE, -1},
+    {"a punch makes no spark", false, 0, MELEERANGE, S_PUFF3},
+    {"heavy blood", true, 13, 0, -1},
+    {"medium blood", true, 12, 0, S_BLOOD2},
+    {"medium blood from 9", true, 9, 0, S_BLOOD2},
+    {"light blood", true, 8, 0, S_BLOOD3},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    attackrange = c.range;
+    if (c.blood)
+      P_SpawnBlood(200 * FRACUNIT, 200 * FRACUNIT, 32 * FRACUNIT, c.damage);
+    else
+      P_SpawnPuff(200 * FRACUNIT, 200 * FRACUNIT, 32 * FRACUNIT);
+    std::vector<mobj_t *> v = objects_of(c.blood ? MT_BLOOD : MT_PUFF);
+    ASSERT_FALSE(v.empty());
+    mobj_t *mo = v.back();
+    int spawnstate = mobjinfo[c.blood ? MT_BLOOD : MT_PUFF].spawnstate;
+    EXPECT_EQ(mo->state, &states[c.state < 0 ? spawnstate : c.state]);
+    EXPECT_EQ(mo->momz, (c.blood ? 2 : 1) * FRACUNIT);
+    EXPECT_GE(mo->tics, 1);
+    // The height is jittered by less than four units.
+    EXPECT_LT(abs(mo->z - 32 * FRACUNIT), 4 * FRACUNIT);
+    P_RemoveMobj(mo);
+  }
+}
+
+TEST_F(SpawnTest, PlayerMissilesPreferEnemies)
+{
+  // The player at (100, 256) faces east. A friend stands straight ahead;
+  // an enemy may stand 5.6 degrees to the left.
+  struct {
+    const char *name;
+    bool enemy;
+    int version;
+    angle_t angle;
+  } cases[] = {
+    {"past the friend to the enemy", true, 203, 1u << 26},
+    {"at the friend when nothing else is there", false, 203, 0},
+    {"older demos aim at the first in line", true, 202, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder m;
+    m.rect(0, 0, 1024, 512);
+    m.thing(100, 256, 1);
+    load_as(m.build(), sk_medium, true);
+    demo_version = c.version;
+    mobj_t *pl = players[0].mo;
+    ASSERT_NE(pl, nullptr);
+    mobj_t *friendmo = P_SpawnMobj(356 * FRACUNIT, 256 * FRACUNIT, ONFLOORZ, MT_POSSESSED);
+    friendmo->flags |= MF_FRIEND;
+    if (c.enemy)
+      P_SpawnMobj(612 * FRACUNIT, 306 * FRACUNIT, ONFLOORZ, MT_POSSESSED);
+    P_SpawnPlayerMissile(pl, MT_ROCKET);
+    std::vector<mobj_t *> shots = objects_of(MT_ROCKET);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->angle, c.angle);
+    EXPECT_EQ(shots[0]->target, pl);
+  }
+}
+
+TEST_F(SpawnTest, LandingSquatsTheView)
+{
+  struct {
+    const char *name;
+    fixed_t momz;
+    fixed_t delta;    // deltaviewheight after landing
+  } cases[] = {
+    {"a soft landing", -8 * FRACUNIT, 0},
+    {"a hard landing", -12 * FRACUNIT, (-12 * FRACUNIT) >> 3},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(256, 256), true);
+    mobj_t *mo = players[0].mo;
+    ASSERT_NE(mo, nullptr);
+    mo->z = FRACUNIT;
+    mo->momz = c.momz;
+    players[0].deltaviewheight = 0;
+    P_ZMovement(mo);
+    EXPECT_EQ(mo->z, 0);
+    EXPECT_EQ(mo->momz, 0);
+    EXPECT_EQ(players[0].deltaviewheight, c.delta);
+  }
+}
+
+TEST_F(SpawnTest, ExtraBodiesStopOnTheirOwn)
+{
+  // Player 1's start appears twice: the last one is the player's body, the
+  // first an extra body that the player's input does not keep moving.
+  struct {
+    const char *name;
+    int version;
+    bool extra_stops;
+  } cases[] = {
+    {"current rules", 203, true},
+    {"older demos", 202, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder m;
+    m.rect(0, 0, 512, 512);
+    m.thing(100, 100, 1);
+    m.thing(300, 300, 1);
+    load_as(m.build(), sk_medium, true);
+    demo_version = c.version;
+    std::vector<mobj_t *> bodies = objects_of(MT_PLAYER);
+    ASSERT_EQ(bodies.size(), 2u);
+    mobj_t *main = players[0].mo;
+    mobj_t *extra = bodies[0] == main ? bodies[1] : bodies[0];
+    EXPECT_EQ(main->x, 300 * FRACUNIT);
+    EXPECT_EQ(extra->player, &players[0]);
+
+    players[0].cmd.forwardmove = 50;
+    extra->momx = STOPSPEED / 2;
+    P_XYMovement(extra);
+    if (c.extra_stops)
+      EXPECT_EQ(extra->momx, 0);
+    else
+      EXPECT_EQ(extra->momx, FixedMul(STOPSPEED / 2, ORIG_FRICTION));
+  }
+}
+
+TEST_F(SpawnTest, StoppingEndsTheRunningAnimation)
+{
+  load(vornfix::single_room(256, 256), true);
+  mobj_t *mo = players[0].mo;
+  ASSERT_NE(mo, nullptr);
+  P_SetMobjState(mo, S_PLAY_RUN1 + 2);
+  mo->momx = STOPSPEED - 1;
+  players[0].momx = 5 * FRACUNIT;
+  players[0].cmd.forwardmove = 0;
+  P_XYMovement(mo);
+  EXPECT_EQ(mo->state, &states[S_PLAY]);
+  EXPECT_EQ(mo->momx, 0);
+  EXPECT_EQ(players[0].momx, 0);
+}
+
 }  // namespace
