@@ -132,10 +132,18 @@ static int R_GenerateLookup(int texnum)
     }
   }
 
-  // Posts are counted for every texture with several patches, whatever its
+  // The wall drawers read a whole texture height from a column. A column
+  // served from a patch whose data ends before that (a patch shorter than
+  // the texture, at the end of its lump) is built as a composite instead,
+  // so that the read stays inside memory the column owns.
+  for (int x = 0; x < width; x++)
+    if (count[x].patches == 1 && (int64_t)colofs[x] + height > W_LumpLength(collump[x]))
+      count[x].patches = 2;
+
+  // Posts are counted for every composite column, whatever the texture's
   // height: the composite is sized from them, and a tall texture with holes
   // needs room for each of its posts too.
-  if (texture->patchcount > 1) {
+  {
     boolean warned = false;
     for (int i = 0; i < texture->patchcount; i++) {
       const texpatch_t *tp = &texture->patches[i];

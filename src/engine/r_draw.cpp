@@ -89,9 +89,12 @@ static inline void DrawColumnGeneric(void)
     else
       while (frac >= h)
         frac -= h;
+    // Stepping by the step's remainder keeps one subtraction enough for
+    // any scale, so the read never leaves the column.
+    const fixed_t step = fracstep % h;
     do {
       put(source[frac >> FRACBITS]);
-      if ((frac += fracstep) >= h)
+      if ((frac += step) >= h)
         frac -= h;
     } while (--count);
   } else {

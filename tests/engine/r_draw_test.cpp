@@ -6,6 +6,8 @@
 
 #include "r_draw.h"
 #include "r_main.h"
+#include "r_data.h"
+#include "z_zone.h"
 #include "tables.h"
 #include "v_video.h"
 
@@ -23,6 +25,7 @@ struct Screen {
     savedhires = hires;
     hires = hi;
     screens[0] = pixels.data();
+    numcolormaps = 0;   // no light tables to fill here
     R_InitBuffer(SCREENWIDTH, SCREENHEIGHT);
     viewheight = SCREENHEIGHT << hires;
     centery = 100 << hires;
@@ -211,6 +214,51 @@ TEST(RenderBuffer, VideoEraseInHighResolutionRestoresTwoRows)
     for (int x = 9; x <= 16; x++) {
       bool inside = y >= 20 && y <= 21 && x >= 10 && x <= 15;
       EXPECT_EQ(s.at(x, y), inside ? 9 : 0) << x << "," << y;
+    }
+}
+
+// The border around a reduced view is restored from screen 1; the view
+// itself and the status bar rows are left alone.
+TEST(RenderBuffer, BorderRedrawCoversExactlyTheFrame)
+{
+  for (int hi : {0, 1}) {
+    std::vector<byte> back(MAX_SCREENWIDTH * MAX_SCREENHEIGHT, 7);
+    Screen s(hi);
+    screens[1] = back.data();
+    setblocks = 9;
+    R_ExecuteSetViewSize();
+    R_DrawViewBorder();
+    const int k = 1 << hi;
+    for (int y = 0; y < 200 * k; y++)
+      for (int x = 0; x < 320 * k; x++) {
+        bool view = x >= viewwindowx && x < viewwindowx + viewwidth &&
+                    y >= viewwindowy && y < viewwindowy + viewheight;
+        int expect = y >= 168 * k || view ? 0 : 7;
+        ASSERT_EQ(s.at(x, y), expect) << "hires " << hi << " at " << x << "," << y;
+      }
+  }
+}
+
+// Every screen size gives the view the rules fix, in both resolutions.
+TEST(RenderBuffer, ViewSizeForEveryScreenSize)
+{
+  struct Case { int blocks, w, h; };
+  const Case cases[] = {
+    {3, 96, 48}, {4, 128, 64}, {5, 160, 80}, {6, 192, 96}, {7, 224, 112},
+    {8, 256, 128}, {9, 288, 144}, {10, 320, 168}, {11, 320, 200},
+  };
+  for (int hi : {0, 1})
+    for (const Case &c : cases) {
+      Screen s(hi);
+      setblocks = c.blocks;
+      R_ExecuteSetViewSize();
+      EXPECT_EQ(scaledviewwidth, c.w) << c.blocks;
+      EXPECT_EQ(scaledviewheight, c.h) << c.blocks;
+      EXPECT_EQ(viewwidth, c.w << hi);
+      EXPECT_EQ(viewheight, c.h << hi);
+      EXPECT_EQ(centerx, viewwidth / 2);
+      EXPECT_EQ(viewwindowx, ((320 - c.w) / 2) << hi);
+      EXPECT_EQ(viewwindowy, c.w == 320 ? 0 : ((168 - c.h) / 2) << hi);
     }
 }
 
