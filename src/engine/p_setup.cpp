@@ -528,8 +528,13 @@ static void P_LoadSubsectors(int lump)
     I_Error("P_LoadSubsectors: map %s has no subsectors", mapname);
   subsectors = (subsector_t *)Z_Calloc(numsubsectors, sizeof(subsector_t), PU_LEVEL, 0);
   for (int i = 0; i < numsubsectors; i++) {
-    subsectors[i].numlines = P_UShort(ml, MAPSUBSECTOR_SIZE, i, 0);
-    subsectors[i].firstline = P_UShort(ml, MAPSUBSECTOR_SIZE, i, 2);
+    int count = P_Short(ml, MAPSUBSECTOR_SIZE, i, 0);
+    int first = P_Short(ml, MAPSUBSECTOR_SIZE, i, 2);
+    if (count <= 0 || first < 0)
+      I_Error("P_LoadSubsectors: subsector %d of map %s has %d segs from seg %d",
+              i, mapname, count, first);
+    subsectors[i].numlines = (uint16_t)count;
+    subsectors[i].firstline = (uint16_t)first;
   }
   Z_Free((void *)ml.data);
 }
@@ -574,7 +579,7 @@ static void P_LoadSegs(int lump)
     if (li->v1->x == li->v2->x && li->v1->y == li->v2->y)
       I_Error("P_LoadSegs: seg %d of map %s has zero length", i, mapname);
     li->angle = (angle_t)P_UShort(ml, MAPSEG_SIZE, i, 4) << 16;
-    li->offset = (fixed_t)((uint32_t)P_UShort(ml, MAPSEG_SIZE, i, 10) << 16);
+    li->offset = P_Short(ml, MAPSEG_SIZE, i, 10) * FRACUNIT;
 
     int linedef = P_Short(ml, MAPSEG_SIZE, i, 6);
     if (linedef < 0 || linedef >= numlines)
@@ -600,7 +605,7 @@ static void P_LoadSegs(int lump)
 
   for (int i = 0; i < numsubsectors; i++) {
     const subsector_t *ss = &subsectors[i];
-    if (!ss->numlines || ss->firstline + ss->numlines > numsegs)
+    if (ss->firstline + ss->numlines > numsegs)
       I_Error("P_LoadSubsectors: subsector %d of map %s has segs %d to %d, but there are %d segs",
               i, mapname, ss->firstline, ss->firstline + ss->numlines - 1, numsegs);
   }
