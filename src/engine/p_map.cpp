@@ -274,7 +274,7 @@ static boolean PIT_CheckThing(mobj_t *thing)
 
   if (thing->flags & MF_SPECIAL) {
     boolean solid = (thing->flags & MF_SOLID) != 0;
-    if (tmflags & MF_PICKUP)
+    if (tmthing->flags & MF_PICKUP)
       P_TouchSpecialThing(thing, tmthing);   // may remove it
     return !solid;
   }

@@ -734,4 +734,41 @@ TEST_F(MapTest, MissileAimsAtItsTarget)
   }
 }
 
+TEST_F(MapTest, ObjectsInTheWay)
+{
+  // A mover (radius 20) at x 200 moves to x 235, onto an object (radius
+  // 10) standing at x 260.
+  struct {
+    const char *name;
+    uint32_t moverflags, otherflags;  // replace the spawned flags
+    int version;
+    bool armed;
+    bool moves;
+    bool other_killed;
+  } cases[] = {
+    {"solid against solid", MF_SOLID, MF_SOLID | MF_SHOOTABLE, 203, false, false, false},
+    {"a non-solid mover passes", 0, MF_SOLID | MF_SHOOTABLE, 203, false, true, false},
+    {"but not in the oldest demos", 0, MF_SOLID | MF_SHOOTABLE, 199, false, false, false},
+    {"a no-clipping object does not block", MF_SOLID, MF_SOLID | MF_NOCLIP, 203, false, true, false},
+    {"a non-solid object does not block", MF_SOLID, MF_SHOOTABLE, 203, false, true, false},
+    {"an armed mine dies on contact", MF_SOLID, MF_SHOOTABLE | MF_TOUCHY, 203, true, true, true},
+    {"an unarmed one does not", MF_SOLID, MF_SHOOTABLE | MF_TOUCHY, 203, false, true, false},
+    {"a non-solid mover sets off nothing", 0, MF_SHOOTABLE | MF_TOUCHY, 203, true, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(512, 256));
+    demo_version = c.version;
+    mobj_t *mo = spawn(200, 128, MT_POSSESSED);
+    mobj_t *other = spawn(260, 128, MT_BARREL);
+    mo->flags = c.moverflags;
+    other->flags = c.otherflags;
+    if (c.armed)
+      other->intflags |= MIF_ARMED;
+    int before = other->health;
+    EXPECT_EQ(P_TryMove(mo, 235 * U, 128 * U, false), c.moves);
+    EXPECT_EQ(other->health <= 0 && before > 0, c.other_killed);
+  }
+}
+
 }  // namespace
