@@ -1,0 +1,111 @@
+// Fuzz target: mutated texture and picture lumps through the renderer's
+// data loaders. The input is a PWAD (PNAMES, TEXTURE1/TEXTURE2, patch
+// pictures, optionally sprites between S_START and S_END; the standard
+// fixture IWAD of `mkwad minimal-iwad` makes a good seed) loaded after a
+// base WAD with the palette, the colormap and one flat. Every input must
+// either load or be rejected through I_Error; then every column of every
+// texture is read to its full height, as the wall drawers read it, and the
+// sprite definitions are built. Any memory fault is a finding.
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <string>
+#include <vector>
+
+#include "fuzz_common.h"
+#include "info.h"
+#include "r_data.h"
+#include "r_things.h"
+#include "w_wad.h"
+#include "z_zone.h"
+
+namespace {
+
+typedef std::vector<uint8_t> bytes_t;
+
+void put32(bytes_t &b, int32_t v)
+{
+  for (int i = 0; i < 4; i++)
+    b.push_back((v >> (8 * i)) & 0xFF);
+}
+
+struct lump_t {
+  const char *name;
+  bytes_t data;
+};
+
+std::string base_path;
+
+void write_base()
+{
+  std::vector<lump_t> lumps = {
+    {"PLAYPAL", bytes_t(14 * 768, 0)},
+    {"COLORMAP", bytes_t(34 * 256, 0)},
+    {"F_START", {}},
+    {"FLOOR", bytes_t(4096, 96)},
+    {"F_END", {}},
+  };
+  bytes_t b = {'I', 'W', 'A', 'D'};
+  put32(b, (int32_t)lumps.size());
+  size_t dir = 12;
+  for (const lump_t &l : lumps)
+    dir += l.data.size();
+  put32(b, (int32_t)dir);
+  for (const lump_t &l : lumps)
+    b.insert(b.end(), l.data.begin(), l.data.end());
+  size_t pos = 12;
+  for (const lump_t &l : lumps) {
+    put32(b, (int32_t)pos);
+    put32(b, (int32_t)l.data.size());
+    char name[8] = {0};
+    strncpy(name, l.name, 8);
+    b.insert(b.end(), name, name + 8);
+    pos += l.data.size();
+  }
+  base_path = fuzz_write_input(b.data(), b.size(), "_base.wad");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+  if (!freopen("/dev/null", "w", stdout))
+    abort();
+  write_base();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+  const char *path = fuzz_write_input(data, size, ".wad");
+  char *files[] = {base_path.data(), const_cast<char *>(path), NULL};
+  static volatile unsigned sink;
+
+  try {
+    static bool zone_made;
+    if (!zone_made) {
+      Z_Init();
+      zone_made = true;
+    }
+    Z_FreeTags(PU_STATIC, PU_CACHE);
+
+    W_InitMultipleFiles(files);
+    general_translucency = 0;
+    R_InitData();
+
+    for (int t = 0; t < numtextures; t++) {
+      const int width = textures[t]->width, height = textures[t]->height;
+      for (int x = 0; x < width; x++) {
+        const byte *col = R_GetColumn(t, x);
+        for (int y = 0; y < height; y++)
+          sink += col[y];
+      }
+    }
+    R_InitSprites(sprnames);
+    Z_CheckHeap();
+  } catch (const fuzz_error_t &) {
+  }
+  return 0;
+}
