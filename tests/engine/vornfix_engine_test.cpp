@@ -61,12 +61,18 @@ TEST_F(FixtureLevelTest, StandardLevelsLoadAndLocateTheirRooms)
   diag.rect(256, 64, 384, 160);
   diag.room({{256, 160}, {384, 160}, {300, 230}});
   diag.thing(128, 128, 1);
+  MapBuilder inner;
+  int r = inner.rect(0, 0, 512, 256);
+  inner.inner_line({200, 0}, {200, 256}, r);
+  inner.inner_line({300, 100}, {400, 150}, r);
+  inner.thing(64, 128, 1);
   NamedLevel levels[] = {
     {"single_room", single_room(), true},
     {"step_24", step_rooms(24), true},
     {"ledge_64", ledge_rooms(64), true},
     {"door", door_rooms(), true},
     {"diagonal", diag.build(), true},
+    {"inner_lines", inner.build(), true},
     {"grid_10", grid_level(10, true), false},
   };
   // one zone for the whole run: the screens survive from level to level

@@ -117,6 +117,18 @@ static Level mosaic(unsigned seed)
   return m.build();
 }
 
+// One room crossed by a trigger line from wall to wall and holding a
+// free-standing line in its middle.
+static Level room_with_inner_lines()
+{
+  MapBuilder m;
+  int r = m.rect(0, 0, 512, 256);
+  m.inner_line({200, 0}, {200, 256}, r);
+  m.inner_line({300, 100}, {400, 150}, r);
+  m.thing(64, 64, 1);
+  return m.build();
+}
+
 static const NamedLevel levels[] = {
   {"single_room", [] { return single_room(); }},
   {"single_room_narrow", [] { return single_room(64, 1000); }},
@@ -128,6 +140,7 @@ static const NamedLevel levels[] = {
   {"octagon", octagon_with_pillar_rooms},
   {"grid_4", [] { return grid_level(4); }},
   {"grid_10", [] { return grid_level(10, true); }},
+  {"inner_lines", room_with_inner_lines},
   {"mosaic_1", [] { return mosaic(1); }},
   {"mosaic_2", [] { return mosaic(2); }},
   {"mosaic_3", [] { return mosaic(3); }},
@@ -370,6 +383,14 @@ TEST(VornfixMap, SharedEdgesBecomeTwoSidedLinesFacingTheFirstRoom)
   ASSERT_EQ(mid.size(), 1u);
   EXPECT_EQ(lv.sides[lv.lines[mid[0]].back].top, "WALL");
   EXPECT_EQ(lv.sides[lv.lines[mid[0]].front].top, "STEP");
+  // a line across a room cuts the room's edges where it meets them
+  Level inner = room_with_inner_lines();
+  EXPECT_EQ(inner.lines_on({0, 0}, {512, 0}).size(), 2u);
+  std::vector<int> trig = inner.lines_on({200, 0}, {200, 256});
+  ASSERT_EQ(trig.size(), 1u);
+  EXPECT_EQ(inner.lines[trig[0]].flags, 4);
+  EXPECT_EQ(inner.sides[inner.lines[trig[0]].front].sector, 0);
+  EXPECT_EQ(inner.sides[inner.lines[trig[0]].back].sector, 0);
   // overlapping rooms are refused
   MapBuilder bad;
   bad.rect(0, 0, 128, 128);
