@@ -40,6 +40,10 @@ TEST(VornfixWad, LookupFindsTheLastLumpOfAName)
   w.set("B", {4});
   EXPECT_EQ(w.get("B"), Bytes{4});
   EXPECT_EQ(w.lumps.size(), 4u);
+  Wad d;
+  d.add_dehacked("Thing 1\n").add_text("OPTIONS", "a 1\n");
+  EXPECT_EQ(d.lumps[0].name, "DEHACKED");
+  EXPECT_EQ(std::string(d.get("DEHACKED").begin(), d.get("DEHACKED").end()), "Thing 1\n");
 }
 
 TEST(VornfixWad, BadInputThrows)
