@@ -1,6 +1,7 @@
 // The fixture builder's levels load through the engine's level setup, keep
 // their blockmap, and the engine finds the right sector in every room.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <math.h>
 
 #include <algorithm>
@@ -53,8 +54,8 @@ struct NamedLevel {
 
 TEST_F(FixtureLevelTest, StandardLevelsLoadAndLocateTheirRooms)
 {
-  std::string iwad = testing::TempDir() + "vornfix_engine_iwad.wad";
-  std::string pwad = testing::TempDir() + "vornfix_engine_map.wad";
+  std::string iwad = testing::TempDir() + "vornfix_engine_iwad_" + std::to_string(getpid()) + ".wad";
+  std::string pwad = testing::TempDir() + "vornfix_engine_map_" + std::to_string(getpid()) + ".wad";
   minimal_iwad(MODE_COMMERCIAL).write(iwad);
   MapBuilder diag;
   diag.room({{64, 0}, {192, 0}, {256, 64}, {256, 192}, {192, 256}, {64, 256}, {0, 192}, {0, 64}});

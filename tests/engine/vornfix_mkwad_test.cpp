@@ -1,5 +1,6 @@
 // The mkwad command writes each standard fixture by name.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -39,7 +40,7 @@ TEST(Mkwad, WritesEachFixture)
     {"--map E1M1 door", PWAD, "E1M1"},
     {"bench100", PWAD, "BLOCKMAP"},
   };
-  std::string out = testing::TempDir() + "mkwad_fixture.wad";
+  std::string out = testing::TempDir() + "mkwad_fixture_" + std::to_string(getpid()) + ".wad";
   for (auto &c : cases) {
     ASSERT_EQ(run(std::string(c.args) + " " + out), 0) << c.args;
     Wad w = read_wad(slurp(out));

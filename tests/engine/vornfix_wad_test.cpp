@@ -1,5 +1,6 @@
 // The fixture builder's WAD, picture and texture lumps read back as they were meant.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -63,7 +64,7 @@ TEST(VornfixWad, BadInputThrows)
 
 TEST(VornfixWad, WriteGoesToTheFile)
 {
-  std::string path = testing::TempDir() + "vornfix_write.wad";
+  std::string path = testing::TempDir() + "vornfix_write_" + std::to_string(getpid()) + ".wad";
   Wad w;
   w.add("DATA", {5, 6, 7});
   w.write(path);
