@@ -12,6 +12,7 @@
 #include "doomstat.h"
 #include "g_game.h"
 #include "m_argv.h"
+#include "p_local.h"
 #include "p_map.h"
 #include "p_setup.h"
 #include "r_data.h"
@@ -31,8 +32,12 @@ struct PlayLevelTest : testing::Test {
   }
   void TearDown() override
   {
+    // Arrays that live in the heap past a level go with it here, so that
+    // the next test in the same process starts them afresh.
     P_FreeSecNodeList();
     Z_FreeTags(PU_CACHE, PU_CACHE);   // tells the editor-number table it is gone
+    intercepts = intercept_p = nullptr;
+    num_intercepts = 0;
     Z_Close();
   }
 
