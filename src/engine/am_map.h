@@ -17,6 +17,9 @@ extern int map_secret_after;      // secret sectors shown once found
 
 void AM_Start(void);
 
+// Closes the automap (the console player died while it was up).
+void AM_Stop(void);
+
 void AM_Drawer(void);
 
 #endif

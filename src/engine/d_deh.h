@@ -6,4 +6,18 @@
 // lump lumpnum; outfilename names the log file, "" for none.
 void ProcessDehFile(const char *filename, const char *outfilename, int lumpnum);
 
+// Texts a patch may replace, each reached through a pointer named by its
+// mnemonic; readers take the pointer at the moment they show the text.
+// Pickup messages:
+extern const char *s_GOTARMOR, *s_GOTMEGA, *s_GOTHTHBONUS, *s_GOTARMBONUS;
+extern const char *s_GOTSTIM, *s_GOTMEDINEED, *s_GOTMEDIKIT, *s_GOTSUPER;
+extern const char *s_GOTBLUECARD, *s_GOTYELWCARD, *s_GOTREDCARD;
+extern const char *s_GOTBLUESKUL, *s_GOTYELWSKUL, *s_GOTREDSKULL;
+extern const char *s_GOTINVUL, *s_GOTBERSERK, *s_GOTINVIS, *s_GOTSUIT;
+extern const char *s_GOTMAP, *s_GOTVISOR, *s_GOTMSPHERE;
+extern const char *s_GOTCLIP, *s_GOTCLIPBOX, *s_GOTROCKET, *s_GOTROCKBOX;
+extern const char *s_GOTCELL, *s_GOTCELLBOX, *s_GOTSHELLS, *s_GOTSHELLBOX;
+extern const char *s_GOTBACKPACK, *s_GOTBFG9000, *s_GOTCHAINGUN, *s_GOTCHAINSAW;
+extern const char *s_GOTLAUNCHER, *s_GOTPLASMA, *s_GOTSHOTGUN, *s_GOTSHOTGUN2;
+
 #endif

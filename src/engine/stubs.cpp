@@ -83,15 +83,53 @@ void P_PlayerThink(player_t *player) {}
 #include "p_enemy.h"
 void P_SpawnBrainTargets(void) {}
 
-// p_inter: until damage is written, damage only takes health.
-#include "p_inter.h"
-#include "p_mobj.h"
-void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage)
-{
-  if (target->flags & MF_SHOOTABLE)
-    target->health -= damage;
-}
-void P_TouchSpecialThing(mobj_t *special, mobj_t *toucher) {}
+// p_pspr (deaths)
+#include "p_pspr.h"
+void P_DropWeapon(player_t *player) {}
+
+// am_map (deaths)
+#include "am_map.h"
+void AM_Stop(void) {}
+
+// d_deh: the built-in pickup messages, until the patch text table exists.
+#include "d_deh.h"
+const char *s_GOTARMOR     = "Picked up the armor.";
+const char *s_GOTMEGA      = "Picked up the MegaArmor!";
+const char *s_GOTHTHBONUS  = "Picked up a health bonus.";
+const char *s_GOTARMBONUS  = "Picked up an armor bonus.";
+const char *s_GOTSTIM      = "Picked up a stimpack.";
+const char *s_GOTMEDINEED  = "Picked up a medikit that you REALLY need!";
+const char *s_GOTMEDIKIT   = "Picked up a medikit.";
+const char *s_GOTSUPER     = "Supercharge!";
+const char *s_GOTBLUECARD  = "Picked up a blue keycard.";
+const char *s_GOTYELWCARD  = "Picked up a yellow keycard.";
+const char *s_GOTREDCARD   = "Picked up a red keycard.";
+const char *s_GOTBLUESKUL  = "Picked up a blue skull key.";
+const char *s_GOTYELWSKUL  = "Picked up a yellow skull key.";
+const char *s_GOTREDSKULL  = "Picked up a red skull key.";
+const char *s_GOTINVUL     = "Invulnerability!";
+const char *s_GOTBERSERK   = "Berserk!";
+const char *s_GOTINVIS     = "Partial Invisibility";
+const char *s_GOTSUIT      = "Radiation Shielding Suit";
+const char *s_GOTMAP       = "Computer Area Map";
+const char *s_GOTVISOR     = "Light Amplification Visor";
+const char *s_GOTMSPHERE   = "MegaSphere!";
+const char *s_GOTCLIP      = "Picked up a clip.";
+const char *s_GOTCLIPBOX   = "Picked up a box of bullets.";
+const char *s_GOTROCKET    = "Picked up a rocket.";
+const char *s_GOTROCKBOX   = "Picked up a box of rockets.";
+const char *s_GOTCELL      = "Picked up an energy cell.";
+const char *s_GOTCELLBOX   = "Picked up an energy cell pack.";
+const char *s_GOTSHELLS    = "Picked up 4 shotgun shells.";
+const char *s_GOTSHELLBOX  = "Picked up a box of shotgun shells.";
+const char *s_GOTBACKPACK  = "Picked up a backpack full of ammo!";
+const char *s_GOTBFG9000   = "You got the BFG9000!  Oh, yes.";
+const char *s_GOTCHAINGUN  = "You got the chaingun!";
+const char *s_GOTCHAINSAW  = "A chainsaw!  Find some meat!";
+const char *s_GOTLAUNCHER  = "You got the rocket launcher!";
+const char *s_GOTPLASMA    = "You got the plasma gun!";
+const char *s_GOTSHOTGUN   = "You got the shotgun!";
+const char *s_GOTSHOTGUN2  = "You got the super shotgun!";
 
 // p_spec (line triggers)
 #include "p_spec.h"
