@@ -21,6 +21,14 @@ struct mobj_t;
 // so that every object that can touch the sector is found.
 #define MAXRADIUS      (32 * FRACUNIT)
 
+// Sums, differences and products of 32-bit values that wrap like the
+// machine arithmetic the play rules were written for (map coordinates far
+// apart overflow 32 bits in fixed point), without the undefined behaviour
+// of signed overflow.
+inline int32_t P_WrapAdd(int32_t a, int32_t b) { return (int32_t)((uint32_t)a + (uint32_t)b); }
+inline int32_t P_WrapSub(int32_t a, int32_t b) { return (int32_t)((uint32_t)a - (uint32_t)b); }
+inline int32_t P_WrapMul(int32_t a, int32_t b) { return (int32_t)((uint32_t)a * (uint32_t)b); }
+
 //
 // Geometric utilities (p_maputl)
 //

@@ -44,8 +44,8 @@ int P_PointOnLineSide(fixed_t x, fixed_t y, const line_t *line)
     return x <= line->v1->x ? line->dy > 0 : line->dy < 0;
   if (!line->dy)
     return y <= line->v1->y ? line->dx < 0 : line->dx > 0;
-  return FixedMul(y - line->v1->y, line->dx >> FRACBITS) >=
-         FixedMul(line->dy >> FRACBITS, x - line->v1->x);
+  return FixedMul(P_WrapSub(y, line->v1->y), line->dx >> FRACBITS) >=
+         FixedMul(line->dy >> FRACBITS, P_WrapSub(x, line->v1->x));
 }
 
 int P_BoxOnLineSide(const fixed_t *tmbox, const line_t *ld)
@@ -73,8 +73,8 @@ int P_PointOnDivlineSide(fixed_t x, fixed_t y, const divline_t *line)
     return x <= line->x ? line->dy > 0 : line->dy < 0;
   if (!line->dy)
     return y <= line->y ? line->dx < 0 : line->dx > 0;
-  x -= line->x;
-  y -= line->y;
+  x = P_WrapSub(x, line->x);
+  y = P_WrapSub(y, line->y);
   // When the signs alone decide, the products need not be formed.
   if ((line->dy ^ line->dx ^ x ^ y) < 0)
     return (line->dy ^ x) < 0;
@@ -91,11 +91,11 @@ void P_MakeDivline(const line_t *li, divline_t *dl)
 
 fixed_t P_InterceptVector(const divline_t *v2, const divline_t *v1)
 {
-  fixed_t den = FixedMul(v1->dy >> 8, v2->dx) - FixedMul(v1->dx >> 8, v2->dy);
+  fixed_t den = P_WrapSub(FixedMul(v1->dy >> 8, v2->dx), FixedMul(v1->dx >> 8, v2->dy));
   if (!den)
     return 0;
-  return FixedDiv(FixedMul((v1->x - v2->x) >> 8, v1->dy) +
-                  FixedMul((v2->y - v1->y) >> 8, v1->dx), den);
+  return FixedDiv(P_WrapAdd(FixedMul(P_WrapSub(v1->x, v2->x) >> 8, v1->dy),
+                            FixedMul(P_WrapSub(v2->y, v1->y) >> 8, v1->dx)), den);
 }
 
 void P_LineOpening(const line_t *linedef)
@@ -116,7 +116,7 @@ void P_LineOpening(const line_t *linedef)
     openbottom = back->floorheight;
     lowfloor = front->floorheight;
   }
-  openrange = opentop - openbottom;
+  openrange = P_WrapSub(opentop, openbottom);
 }
 
 void P_UnsetThingPosition(mobj_t *thing)
@@ -158,11 +158,12 @@ void P_SetThingPosition(mobj_t *thing)
   }
 
   if (!(thing->flags & MF_NOBLOCKMAP)) {
-    // Compared unsigned, so a point left of or below the origin is outside.
-    uint32_t blockx = (uint32_t)(thing->x - bmaporgx) >> MAPBLOCKSHIFT;
-    uint32_t blocky = (uint32_t)(thing->y - bmaporgy) >> MAPBLOCKSHIFT;
-    if (thing->x - bmaporgx >= 0 && thing->y - bmaporgy >= 0 &&
-        blockx < (uint32_t)bmapwidth && blocky < (uint32_t)bmapheight) {
+    // A point left of or below the origin is outside.
+    fixed_t dx = P_WrapSub(thing->x, bmaporgx);
+    fixed_t dy = P_WrapSub(thing->y, bmaporgy);
+    uint32_t blockx = (uint32_t)dx >> MAPBLOCKSHIFT;
+    uint32_t blocky = (uint32_t)dy >> MAPBLOCKSHIFT;
+    if (dx >= 0 && dy >= 0 && blockx < (uint32_t)bmapwidth && blocky < (uint32_t)bmapheight) {
       mobj_t **link = &blocklinks[blocky * bmapwidth + blockx];
       mobj_t *bnext = *link;
       if ((thing->bnext = bnext))
@@ -234,7 +235,7 @@ boolean PIT_AddLineIntercepts(line_t *ld)
     s2 = P_PointOnDivlineSide(ld->v2->x, ld->v2->y, &trace);
   } else {
     s1 = P_PointOnLineSide(trace.x, trace.y, ld);
-    s2 = P_PointOnLineSide(trace.x + trace.dx, trace.y + trace.dy, ld);
+    s2 = P_PointOnLineSide(P_WrapAdd(trace.x, trace.dx), P_WrapAdd(trace.y, trace.dy), ld);
   }
   if (s1 == s2)
     return true;
@@ -251,18 +252,6 @@ boolean PIT_AddLineIntercepts(line_t *ld)
   intercept_p->d.line = ld;
   intercept_p++;
   return true;
-}
-
-// Two's-complement sum and difference: a patched radius near the limit
-// wraps as the 32-bit game does instead of overflowing.
-static fixed_t P_WrapAdd(fixed_t a, fixed_t b)
-{
-  return (fixed_t)((uint32_t)a + (uint32_t)b);
-}
-
-static fixed_t P_WrapSub(fixed_t a, fixed_t b)
-{
-  return (fixed_t)((uint32_t)a - (uint32_t)b);
 }
 
 boolean PIT_AddThingIntercepts(mobj_t *thing)
@@ -325,22 +314,22 @@ boolean P_PathTraverse(fixed_t x1, fixed_t y1, fixed_t x2, fixed_t y2,
   intercept_p = intercepts;
 
   // A trace along a cell edge would miss the lines of one of the cells.
-  if (!((x1 - bmaporgx) & (MAPBLOCKSIZE - 1)))
-    x1 += FRACUNIT;
-  if (!((y1 - bmaporgy) & (MAPBLOCKSIZE - 1)))
-    y1 += FRACUNIT;
+  if (!(P_WrapSub(x1, bmaporgx) & (MAPBLOCKSIZE - 1)))
+    x1 = P_WrapAdd(x1, FRACUNIT);
+  if (!(P_WrapSub(y1, bmaporgy) & (MAPBLOCKSIZE - 1)))
+    y1 = P_WrapAdd(y1, FRACUNIT);
 
   trace.x = x1;
   trace.y = y1;
-  trace.dx = x2 - x1;
-  trace.dy = y2 - y1;
+  trace.dx = P_WrapSub(x2, x1);
+  trace.dy = P_WrapSub(y2, y1);
 
-  x1 -= bmaporgx;
-  y1 -= bmaporgy;
+  x1 = P_WrapSub(x1, bmaporgx);
+  y1 = P_WrapSub(y1, bmaporgy);
   int xt1 = x1 >> MAPBLOCKSHIFT;
   int yt1 = y1 >> MAPBLOCKSHIFT;
-  x2 -= bmaporgx;
-  y2 -= bmaporgy;
+  x2 = P_WrapSub(x2, bmaporgx);
+  y2 = P_WrapSub(y2, bmaporgy);
   int xt2 = x2 >> MAPBLOCKSHIFT;
   int yt2 = y2 >> MAPBLOCKSHIFT;
 
@@ -350,32 +339,32 @@ boolean P_PathTraverse(fixed_t x1, fixed_t y1, fixed_t x2, fixed_t y2,
   if (xt2 > xt1) {
     mapxstep = 1;
     partial = FRACUNIT - ((x1 >> MAPBTOFRAC) & (FRACUNIT - 1));
-    ystep = FixedDiv(y2 - y1, abs(x2 - x1));
+    ystep = FixedDiv(P_WrapSub(y2, y1), D_abs(P_WrapSub(x2, x1)));
   } else if (xt2 < xt1) {
     mapxstep = -1;
     partial = (x1 >> MAPBTOFRAC) & (FRACUNIT - 1);
-    ystep = FixedDiv(y2 - y1, abs(x2 - x1));
+    ystep = FixedDiv(P_WrapSub(y2, y1), D_abs(P_WrapSub(x2, x1)));
   } else {
     mapxstep = 0;
     partial = FRACUNIT;
     ystep = 256 * FRACUNIT;
   }
-  fixed_t yintercept = (y1 >> MAPBTOFRAC) + FixedMul(partial, ystep);
+  fixed_t yintercept = P_WrapAdd(y1 >> MAPBTOFRAC, FixedMul(partial, ystep));
 
   if (yt2 > yt1) {
     mapystep = 1;
     partial = FRACUNIT - ((y1 >> MAPBTOFRAC) & (FRACUNIT - 1));
-    xstep = FixedDiv(x2 - x1, abs(y2 - y1));
+    xstep = FixedDiv(P_WrapSub(x2, x1), D_abs(P_WrapSub(y2, y1)));
   } else if (yt2 < yt1) {
     mapystep = -1;
     partial = (y1 >> MAPBTOFRAC) & (FRACUNIT - 1);
-    xstep = FixedDiv(x2 - x1, abs(y2 - y1));
+    xstep = FixedDiv(P_WrapSub(x2, x1), D_abs(P_WrapSub(y2, y1)));
   } else {
     mapystep = 0;
     partial = FRACUNIT;
     xstep = 256 * FRACUNIT;
   }
-  fixed_t xintercept = (x1 >> MAPBTOFRAC) + FixedMul(partial, xstep);
+  fixed_t xintercept = P_WrapAdd(x1 >> MAPBTOFRAC, FixedMul(partial, xstep));
 
   // Step through the cells the trace crosses, at most 64 of them.
   int mapx = xt1;
@@ -392,22 +381,16 @@ boolean P_PathTraverse(fixed_t x1, fixed_t y1, fixed_t x2, fixed_t y2,
       break;
 
     if ((yintercept >> FRACBITS) == mapy) {
-      yintercept += ystep;
+      yintercept = P_WrapAdd(yintercept, ystep);
       mapx += mapxstep;
     } else if ((xintercept >> FRACBITS) == mapx) {
-      xintercept += xstep;
+      xintercept = P_WrapAdd(xintercept, xstep);
       mapy += mapystep;
     }
   }
 
   return P_TraverseIntercepts(trav, FRACUNIT);
 }
-
-// 32-bit products and sums that wrap like the machine arithmetic they
-// stand for, without the undefined behaviour of signed overflow.
-static int32_t wrap_mul(int32_t a, int32_t b) { return (int32_t)((uint32_t)a * (uint32_t)b); }
-static int32_t wrap_add(int32_t a, int32_t b) { return (int32_t)((uint32_t)a + (uint32_t)b); }
-static int32_t wrap_sub(int32_t a, int32_t b) { return (int32_t)((uint32_t)a - (uint32_t)b); }
 
 boolean ThingIsOnLine(const mobj_t *t, const line_t *l)
 {
@@ -423,10 +406,10 @@ boolean ThingIsOnLine(const mobj_t *t, const line_t *l)
 
   // Otherwise the line touches the square when two opposite corners of it
   // lie on different sides of the line.
-  int32_t h = wrap_sub(wrap_mul(ldy, ox), wrap_mul(ldx, oy));
-  int32_t a = wrap_mul(r, ldx + ldy);
-  if ((wrap_sub(h, a) ^ wrap_add(h, a)) < 0)
+  int32_t h = P_WrapSub(P_WrapMul(ldy, ox), P_WrapMul(ldx, oy));
+  int32_t a = P_WrapMul(r, ldx + ldy);
+  if ((P_WrapSub(h, a) ^ P_WrapAdd(h, a)) < 0)
     return true;
-  int32_t b = wrap_mul(r, ldy - ldx);
-  return (wrap_add(h, b) ^ wrap_sub(h, b)) < 0;
+  int32_t b = P_WrapMul(r, ldy - ldx);
+  return (P_WrapAdd(h, b) ^ P_WrapSub(h, b)) < 0;
 }

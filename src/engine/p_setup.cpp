@@ -113,13 +113,6 @@ static void P_Name8(const maplump_t &ml, int recsize, int i, int at, char name[9
   name[8] = 0;
 }
 
-// Differences of map coordinates can exceed 32 bits in fixed point; they
-// wrap as the machine arithmetic the play code was written for does.
-static fixed_t P_WrapSub(fixed_t a, fixed_t b)
-{
-  return (fixed_t)((uint32_t)a - (uint32_t)b);
-}
-
 //
 // The loaders
 //
@@ -697,9 +690,9 @@ static void P_StraightenSegVertices(void)
       // Products of whole map units are 32-bit, as the projection was
       // first written; the sums need more than 64 bits for the largest maps.
       int32_t ldx = l->dx >> FRACBITS, ldy = l->dy >> FRACBITS;
-      __int128 dx2 = (int32_t)((uint32_t)ldx * (uint32_t)ldx);
-      __int128 dy2 = (int32_t)((uint32_t)ldy * (uint32_t)ldy);
-      __int128 dxy = (int32_t)((uint32_t)ldx * (uint32_t)ldy);
+      __int128 dx2 = P_WrapMul(ldx, ldx);
+      __int128 dy2 = P_WrapMul(ldy, ldy);
+      __int128 dxy = P_WrapMul(ldx, ldy);
       __int128 s = dx2 + dy2;
       if (!s)
         continue;

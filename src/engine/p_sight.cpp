@@ -32,8 +32,8 @@ int P_DivlineSide(fixed_t x, fixed_t y, const divline_t *node)
     return x == node->y ? 2 : y <= node->y ? node->dx < 0 : node->dx > 0;
 
   // Whole-unit products that wrap at 32 bits, as they always have.
-  fixed_t left = (fixed_t)((uint32_t)(node->dy >> FRACBITS) * (uint32_t)((x - node->x) >> FRACBITS));
-  fixed_t right = (fixed_t)((uint32_t)((y - node->y) >> FRACBITS) * (uint32_t)(node->dx >> FRACBITS));
+  fixed_t left = P_WrapMul(node->dy >> FRACBITS, P_WrapSub(x, node->x) >> FRACBITS);
+  fixed_t right = P_WrapMul(P_WrapSub(y, node->y) >> FRACBITS, node->dx >> FRACBITS);
   return right < left ? 0 : right == left ? 2 : 1;
 }
 
@@ -68,7 +68,7 @@ static boolean P_CrossSubsector(int num)
     if (P_DivlineSide(v1->x, v1->y, &los.strace) == P_DivlineSide(v2->x, v2->y, &los.strace))
       continue;
 
-    divline_t divl = {v1->x, v1->y, v2->x - v1->x, v2->y - v1->y};
+    divline_t divl = {v1->x, v1->y, P_WrapSub(v2->x, v1->x), P_WrapSub(v2->y, v1->y)};
     if (P_DivlineSide(los.strace.x, los.strace.y, &divl) == P_DivlineSide(los.t2x, los.t2y, &divl))
       continue;
 
@@ -93,12 +93,12 @@ static boolean P_CrossSubsector(int num)
     fixed_t frac = P_InterceptVector2(&los.strace, &divl);
 
     if (front->floorheight != back->floorheight) {
-      fixed_t slope = FixedDiv(openbottom - los.sightzstart, frac);
+      fixed_t slope = FixedDiv(P_WrapSub(openbottom, los.sightzstart), frac);
       if (slope > los.bottomslope)
         los.bottomslope = slope;
     }
     if (front->ceilingheight != back->ceilingheight) {
-      fixed_t slope = FixedDiv(opentop - los.sightzstart, frac);
+      fixed_t slope = FixedDiv(P_WrapSub(opentop, los.sightzstart), frac);
       if (slope < los.topslope)
         los.topslope = slope;
     }
@@ -164,16 +164,16 @@ boolean P_CheckSight(mobj_t *t1, mobj_t *t2)
 
   validcount++;
 
-  los.sightzstart = t1->z + t1->height - (t1->height >> 2);
-  los.bottomslope = t2->z - los.sightzstart;
-  los.topslope = los.bottomslope + t2->height;
+  los.sightzstart = P_WrapSub(P_WrapAdd(t1->z, t1->height), t1->height >> 2);
+  los.bottomslope = P_WrapSub(t2->z, los.sightzstart);
+  los.topslope = P_WrapAdd(los.bottomslope, t2->height);
 
   los.strace.x = t1->x;
   los.strace.y = t1->y;
   los.t2x = t2->x;
   los.t2y = t2->y;
-  los.strace.dx = t2->x - t1->x;
-  los.strace.dy = t2->y - t1->y;
+  los.strace.dx = P_WrapSub(t2->x, t1->x);
+  los.strace.dy = P_WrapSub(t2->y, t1->y);
 
   if (t1->x > t2->x) {
     los.bbox[BOXRIGHT] = t1->x;
