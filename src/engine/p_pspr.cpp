@@ -1,31 +1,730 @@
-// The player's weapon overlays and the weapon action routines.
+// The player's weapon overlays and the weapon action routines: raising,
+// lowering, firing, aiming, recoil, the weapon bob and the weapon choice.
+//
+// The weapon overlay cycles raise -> ready -> attack -> (refire or ready)
+// and, on a change or on death, ready -> lower -> raise of the next weapon.
+// A state's action runs when the state is entered; states of zero tics are
+// passed through at once. The flash overlay runs its own states and only
+// follows the weapon overlay's position.
+#include "p_pspr.h"
+
+#include <string.h>
+
+#include "d_items.h"
+#include "d_player.h"
+#include "doomstat.h"
+#include "g_game.h"
+#include "i_system.h"
+#include "info.h"
+#include "m_menu.h"
+#include "m_random.h"
 #include "p_action.h"
+#include "p_enemy.h"
+#include "p_inter.h"
+#include "p_map.h"
+#include "p_mobj.h"
+#include "p_tick.h"
+#include "p_user.h"
+#include "r_main.h"
+#include "s_sound.h"
+#include "sounds.h"
+#include "tables.h"
 
-// The routines are empty until the weapon code is written.
+#define FRESHBOTTOM   (WEAPONBOTTOM + 2 * FRACUNIT)  // a new weapon starts here
+#define AIMRANGE      (16 * 64 * FRACUNIT)           // autoaim search
+#define SAWRANGE      (MELEERANGE + 1)               // so that the puff shows
+#define BETACGUNY     (48 * FRACUNIT)                // full-screen beta chaingun
 
-void A_Light0(player_t *player, pspdef_t *psp) {}
-void A_WeaponReady(player_t *player, pspdef_t *psp) {}
-void A_Lower(player_t *player, pspdef_t *psp) {}
-void A_Raise(player_t *player, pspdef_t *psp) {}
-void A_Punch(player_t *player, pspdef_t *psp) {}
-void A_ReFire(player_t *player, pspdef_t *psp) {}
-void A_FirePistol(player_t *player, pspdef_t *psp) {}
-void A_Light1(player_t *player, pspdef_t *psp) {}
-void A_FireShotgun(player_t *player, pspdef_t *psp) {}
-void A_Light2(player_t *player, pspdef_t *psp) {}
-void A_FireShotgun2(player_t *player, pspdef_t *psp) {}
-void A_CheckReload(player_t *player, pspdef_t *psp) {}
-void A_OpenShotgun2(player_t *player, pspdef_t *psp) {}
-void A_LoadShotgun2(player_t *player, pspdef_t *psp) {}
-void A_CloseShotgun2(player_t *player, pspdef_t *psp) {}
-void A_FireCGun(player_t *player, pspdef_t *psp) {}
-void A_GunFlash(player_t *player, pspdef_t *psp) {}
-void A_FireMissile(player_t *player, pspdef_t *psp) {}
-void A_Saw(player_t *player, pspdef_t *psp) {}
-void A_FirePlasma(player_t *player, pspdef_t *psp) {}
-void A_BFGsound(player_t *player, pspdef_t *psp) {}
-void A_FireBFG(player_t *player, pspdef_t *psp) {}
-void A_FireTwinPlasma(player_t *player, pspdef_t *psp) {}
+int bfgcells = 40;
 
-// Runs on the BFG ball's death state, so it takes the ball.
-void A_BFGSpray(mobj_t *mo) {}
+const int recoil_values[NUMWEAPONS] = {
+  10,    // fist
+  10,    // pistol
+  30,    // shotgun
+  10,    // chaingun
+  100,   // rocket launcher
+  20,    // plasma rifle
+  100,   // BFG
+  0,     // chainsaw
+  80,    // super shotgun
+};
+
+fixed_t bulletslope;
+
+// The routines a weapon state may call. A patch may point a weapon state at
+// a map object's action, which would take the player record for a map
+// object; such actions are not called from an overlay.
+static void (*const weapon_actions[])(player_t *, pspdef_t *) = {
+  A_Light0,       A_WeaponReady,  A_Lower,         A_Raise,         A_Punch,
+  A_ReFire,       A_FirePistol,   A_Light1,        A_FireShotgun,   A_Light2,
+  A_FireShotgun2, A_CheckReload,  A_OpenShotgun2,  A_LoadShotgun2,  A_CloseShotgun2,
+  A_FireCGun,     A_GunFlash,     A_FireMissile,   A_Saw,           A_FirePlasma,
+  A_BFGsound,     A_FireBFG,      A_FireTwinPlasma,
+};
+
+static boolean P_IsWeaponAction(actionf_p2 f)
+{
+  for (auto a : weapon_actions)
+    if (reinterpret_cast<actionf_p2>(a) == f)
+      return true;
+  return false;
+}
+
+//
+// Ammunition
+//
+
+// The ready weapon's ammunition counter, or null when it uses none (or a
+// patch gave it a type that does not exist).
+static int *P_ReadyAmmo(player_t *player)
+{
+  int type = weaponinfo[player->readyweapon].ammo;
+  if (type < 0 || type >= NUMAMMO)
+    return NULL;
+  return &player->ammo[type];
+}
+
+// Takes n rounds of the ready weapon's ammunition. A patched sequence can
+// fire without the check before the attack; the count stops at 0.
+static void P_SubtractAmmo(player_t *player, int n)
+{
+  int *ammo = P_ReadyAmmo(player);
+  if (!ammo)
+    return;
+  *ammo -= n;
+  if (*ammo < 0)
+    *ammo = 0;
+}
+
+weapontype_t P_SwitchWeapon(player_t *player)
+{
+  const int *prefer = weapon_preferences[demo_version < 200];
+  weapontype_t current = player->readyweapon;
+  weapontype_t newweapon = current;
+  const int *ammo = player->ammo;
+  const boolean *owned = player->weaponowned;
+
+  for (int i = 0; i < NUMWEAPONS + 1 && newweapon == current; i++) {
+    switch (prefer[i]) {
+    case 1:   // the fist only with berserk strength
+      if (player->powers[pw_strength])
+        newweapon = wp_fist;
+      break;
+    case 0:
+      newweapon = wp_fist;
+      break;
+    case 2:
+      if (ammo[am_clip] > 0)
+        newweapon = wp_pistol;
+      break;
+    case 3:
+      if (owned[wp_shotgun] && ammo[am_shell] > 0)
+        newweapon = wp_shotgun;
+      break;
+    case 4:
+      if (owned[wp_chaingun] && ammo[am_clip] > 0)
+        newweapon = wp_chaingun;
+      break;
+    case 5:
+      if (owned[wp_missile] && ammo[am_misl] > 0)
+        newweapon = wp_missile;
+      break;
+    case 6:
+      if (owned[wp_plasma] && ammo[am_cell] > 0)
+        newweapon = wp_plasma;
+      break;
+    case 7:
+      if (owned[wp_bfg] && ammo[am_cell] >= (demo_version < 200 ? 41 : 40))
+        newweapon = wp_bfg;
+      break;
+    case 8:
+      if (owned[wp_chainsaw])
+        newweapon = wp_chainsaw;
+      break;
+    case 9:
+      if (owned[wp_supershotgun] && gamemode == commercial
+          && ammo[am_shell] >= (demo_version < 200 ? 3 : 2))
+        newweapon = wp_supershotgun;
+      break;
+    default:  // not a weapon code
+      break;
+    }
+  }
+  return newweapon;
+}
+
+boolean P_WeaponPreferred(int w1, int w2)
+{
+  for (int i = 0; i < 8; i++) {
+    if (weapon_preferences[0][i] == w2 + 1)
+      return false;
+    if (weapon_preferences[0][i] == w1 + 1)
+      return true;
+  }
+  return false;
+}
+
+boolean P_CheckAmmo(player_t *player)
+{
+  int count = 1;
+  if (player->readyweapon == wp_bfg)
+    count = bfgcells;
+  else if (player->readyweapon == wp_supershotgun)
+    count = 2;
+
+  const int *ammo = P_ReadyAmmo(player);
+  if (!ammo || *ammo >= count)
+    return true;
+
+  // The old games changed weapon here; newer ones let the tic command ask.
+  if (demo_version < 200) {
+    player->pendingweapon = P_SwitchWeapon(player);
+    P_SetPsprite(player, ps_weapon, weaponinfo[player->readyweapon].downstate);
+  }
+  return false;
+}
+
+//
+// The overlay state machine
+//
+
+// Visit marks of P_SetPsprite: a state is seen in the current pass when its
+// mark equals that pass's number. Nested passes (an action that sets the
+// other overlay) take new numbers and leave the outer pass's marks alone.
+static uint32_t psp_seen[NUMSTATES];
+static uint32_t psp_pass;
+
+// Actions set overlays from inside a state change (the flash of a shot,
+// the attack started by the ready state): a few levels deep. A patched
+// table can make the chain feed itself; it is cut off at this depth.
+#define MAXPSPDEPTH 32
+static int psp_depth;
+
+void P_SetPsprite(player_t *player, int position, int stnum)
+{
+  pspdef_t *psp = &player->psprites[position];
+
+  if (psp_depth >= MAXPSPDEPTH) {
+    vorn_printf("Warning: weapon states enter one another without end at state %d", stnum);
+    return;
+  }
+  psp_depth++;
+
+  if (++psp_pass == 0) {
+    memset(psp_seen, 0, sizeof(psp_seen));
+    psp_pass = 1;
+  }
+  uint32_t pass = psp_pass;
+
+  do {
+    if (!stnum) {
+      psp->state = NULL;
+      break;
+    }
+    if (stnum < 0 || stnum >= NUMSTATES) {
+      psp_depth = 0;
+      I_Error("P_SetPsprite: weapon state %d out of range", stnum);
+    }
+
+    // The old BFG fires a stream of plasma from a sequence of its own.
+    if (stnum == S_BFG1 && (classic_bfg || beta_emulation))
+      stnum = S_OLDBFG1;
+
+    if (psp_seen[stnum] == pass) {
+      // A loop of states that all last no time would never end.
+      vorn_printf("Warning: weapon state cycle at state %d", stnum);
+      break;
+    }
+    psp_seen[stnum] = pass;
+
+    state_t *state = &states[stnum];
+    psp->state = state;
+    psp->tics = state->tics;
+
+    // A patch can place the weapon on the screen.
+    if (state->misc1) {
+      psp->sx = state->misc1 << FRACBITS;
+      psp->sy = state->misc2 << FRACBITS;
+    }
+
+    if (state->action.acp2 && P_IsWeaponAction(state->action.acp2)) {
+      state->action.acp2(player, psp);
+      if (!psp->state)
+        break;
+    }
+    stnum = psp->state->nextstate;
+  } while (!psp->tics);
+
+  psp_depth--;
+}
+
+void P_BringUpWeapon(player_t *player)
+{
+  if (player->pendingweapon < 0 || player->pendingweapon >= NUMWEAPONS)
+    player->pendingweapon = player->readyweapon;
+
+  if (player->pendingweapon == wp_chainsaw)
+    S_StartSound(player->mo, sfx_sawup);
+
+  int newstate = weaponinfo[player->pendingweapon].upstate;
+  player->pendingweapon = wp_nochange;
+  player->psprites[ps_weapon].sy = demo_version < 203 ? WEAPONBOTTOM : FRESHBOTTOM;
+  P_SetPsprite(player, ps_weapon, newstate);
+}
+
+void P_SetupPsprites(player_t *player)
+{
+  for (int i = 0; i < NUMPSPRITES; i++)
+    player->psprites[i].state = NULL;
+  player->pendingweapon = player->readyweapon;
+  P_BringUpWeapon(player);
+}
+
+void P_MovePsprites(player_t *player)
+{
+  for (int i = 0; i < NUMPSPRITES; i++) {
+    pspdef_t *psp = &player->psprites[i];
+    if (psp->state && psp->tics != -1 && !--psp->tics)
+      P_SetPsprite(player, i, psp->state->nextstate);
+  }
+  // The flash follows the bobbing weapon.
+  player->psprites[ps_flash].sx = player->psprites[ps_weapon].sx;
+  player->psprites[ps_flash].sy = player->psprites[ps_weapon].sy;
+}
+
+void P_FireWeapon(player_t *player)
+{
+  if (!P_CheckAmmo(player))
+    return;
+
+  P_SetMobjState(player->mo, S_PLAY_ATK1);
+  P_SetPsprite(player, ps_weapon, weaponinfo[player->readyweapon].atkstate);
+  P_NoiseAlert(player->mo, player->mo);
+  lastshottic = gametic;
+}
+
+void P_DropWeapon(player_t *player)
+{
+  P_SetPsprite(player, ps_weapon, weaponinfo[player->readyweapon].downstate);
+}
+
+//
+// Ready, refire, lower, raise
+//
+
+void A_WeaponReady(player_t *player, pspdef_t *psp)
+{
+  mobj_t *mo = player->mo;
+
+  // The body's attack pose ends when the weapon is ready again.
+  if (mo->state == &states[S_PLAY_ATK1] || mo->state == &states[S_PLAY_ATK2])
+    P_SetMobjState(mo, S_PLAY);
+
+  if (player->readyweapon == wp_chainsaw && psp->state == &states[S_SAW])
+    S_StartSound(mo, sfx_sawidl);
+
+  if (player->pendingweapon != wp_nochange || !player->health) {
+    P_SetPsprite(player, ps_weapon, weaponinfo[player->readyweapon].downstate);
+    return;
+  }
+
+  if (player->cmd.buttons & BT_ATTACK) {
+    // The rocket launcher and the BFG fire once per press.
+    if (!player->attackdown
+        || (player->readyweapon != wp_missile && player->readyweapon != wp_bfg)) {
+      player->attackdown = true;
+      P_FireWeapon(player);
+      return;
+    }
+  } else {
+    player->attackdown = false;
+  }
+
+  // The weapon swings with the bob.
+  int angle = (128 * leveltime) & FINEMASK;
+  psp->sx = FRACUNIT + FixedMul(player->bob, finecosine[angle]);
+  angle &= FINEANGLES / 2 - 1;
+  psp->sy = WEAPONTOP + FixedMul(player->bob, finesine[angle]);
+}
+
+void A_ReFire(player_t *player, pspdef_t *psp)
+{
+  if ((player->cmd.buttons & BT_ATTACK) && player->pendingweapon == wp_nochange
+      && player->health) {
+    player->refire++;
+    P_FireWeapon(player);
+  } else {
+    player->refire = 0;
+    P_CheckAmmo(player);
+  }
+}
+
+void A_CheckReload(player_t *player, pspdef_t *psp)
+{
+  P_CheckAmmo(player);
+}
+
+void A_Lower(player_t *player, pspdef_t *psp)
+{
+  psp->sy += LOWERSPEED;
+  if (psp->sy < WEAPONBOTTOM)
+    return;
+
+  // A dead player's weapon stays down.
+  if (player->playerstate == PST_DEAD) {
+    psp->sy = WEAPONBOTTOM;
+    return;
+  }
+  if (!player->health) {
+    P_SetPsprite(player, ps_weapon, S_NULL);
+    return;
+  }
+
+  // Only a real change replaces the weapon; a lowering with nothing
+  // pending (a patched sequence) brings the same weapon back up.
+  if (player->pendingweapon >= 0 && player->pendingweapon < NUMWEAPONS)
+    player->readyweapon = player->pendingweapon;
+  else
+    player->pendingweapon = wp_nochange;
+  P_BringUpWeapon(player);
+}
+
+void A_Raise(player_t *player, pspdef_t *psp)
+{
+  psp->sy -= RAISESPEED;
+  if (psp->sy > WEAPONTOP)
+    return;
+  psp->sy = WEAPONTOP;
+  P_SetPsprite(player, ps_weapon, weaponinfo[player->readyweapon].readystate);
+}
+
+//
+// Flashes and recoil
+//
+
+// The flash of a shot, adder states past the weapon's first flash state,
+// and the weapon's kick.
+static void A_FireSomething(player_t *player, int adder)
+{
+  P_SetPsprite(player, ps_flash, weaponinfo[player->readyweapon].flashstate + adder);
+
+  if (!(player->mo->flags & MF_NOCLIP) && weapon_recoil
+      && (demo_version >= 203 || !compatibility))
+    P_Thrust(player, ANG180 + player->mo->angle,
+             2048 * recoil_values[player->readyweapon]);
+}
+
+void A_GunFlash(player_t *player, pspdef_t *psp)
+{
+  P_SetMobjState(player->mo, S_PLAY_ATK2);
+  A_FireSomething(player, 0);
+}
+
+void A_Light0(player_t *player, pspdef_t *psp)
+{
+  player->extralight = 0;
+}
+
+void A_Light1(player_t *player, pspdef_t *psp)
+{
+  player->extralight = 1;
+}
+
+void A_Light2(player_t *player, pspdef_t *psp)
+{
+  player->extralight = 2;
+}
+
+//
+// Aiming and hitscan
+//
+
+// A random spread of (a - b) << shift, with a and b drawn in that order.
+static angle_t P_Spread(pr_class_t pr_class, int shift)
+{
+  int a = P_Random(pr_class);
+  int b = P_Random(pr_class);
+  return static_cast<angle_t>((a - b) * (1 << shift));
+}
+
+// Melee aim: past friends first from version 203 on, then at anything.
+static fixed_t P_MeleeSlope(mobj_t *mo, angle_t angle, fixed_t range)
+{
+  fixed_t slope = 0;
+  if (demo_version >= 203) {
+    slope = P_AimLineAttack(mo, angle, range, MF_FRIEND);
+    if (linetarget)
+      return slope;
+  }
+  return P_AimLineAttack(mo, angle, range, 0);
+}
+
+// The slope of a bullet: straight ahead, a little left, a little right;
+// from version 203 on friends are passed over until nothing else is in
+// reach, and the second round starts where the first one ended.
+static void P_BulletSlope(mobj_t *mo)
+{
+  angle_t an = mo->angle;
+  uint32_t mask = demo_version < 203 ? 0u : static_cast<uint32_t>(MF_FRIEND);
+
+  for (;;) {
+    bulletslope = P_AimLineAttack(mo, an, AIMRANGE, mask);
+    if (!linetarget)
+      bulletslope = P_AimLineAttack(mo, an += 1 << 26, AIMRANGE, mask);
+    if (!linetarget)
+      bulletslope = P_AimLineAttack(mo, an -= 2 << 26, AIMRANGE, mask);
+    if (!mask || linetarget)
+      break;
+    mask = 0;
+  }
+}
+
+static void P_GunShot(mobj_t *mo, boolean accurate)
+{
+  int damage = 5 * (P_Random(pr_gunshot) % 3 + 1);
+  angle_t angle = mo->angle;
+  if (!accurate)
+    angle += P_Spread(pr_misfire, 18);
+  P_LineAttack(mo, angle, MISSILERANGE, bulletslope, damage);
+}
+
+void A_Punch(player_t *player, pspdef_t *psp)
+{
+  mobj_t *mo = player->mo;
+  int damage = (P_Random(pr_punch) % 10 + 1) << 1;
+  if (player->powers[pw_strength])
+    damage *= 10;
+
+  angle_t angle = mo->angle + P_Spread(pr_punchangle, 18);
+  fixed_t slope = P_MeleeSlope(mo, angle, MELEERANGE);
+  P_LineAttack(mo, angle, MELEERANGE, slope, damage);
+
+  if (!linetarget)
+    return;
+  S_StartSound(mo, sfx_punch);
+  mo->angle = R_PointToAngle2(mo->x, mo->y, linetarget->x, linetarget->y);
+}
+
+void A_Saw(player_t *player, pspdef_t *psp)
+{
+  mobj_t *mo = player->mo;
+  int damage = 2 * (P_Random(pr_saw) % 10 + 1);
+  angle_t angle = mo->angle + P_Spread(pr_saw, 18);
+  fixed_t slope = P_MeleeSlope(mo, angle, SAWRANGE);
+  P_LineAttack(mo, angle, SAWRANGE, slope, damage);
+
+  if (!linetarget) {
+    S_StartSound(mo, sfx_sawful);
+    return;
+  }
+  S_StartSound(mo, sfx_sawhit);
+
+  // The saw drags the player round towards what it bites, a little at a
+  // time when nearly facing it.
+  angle = R_PointToAngle2(mo->x, mo->y, linetarget->x, linetarget->y);
+  angle_t delta = angle - mo->angle;
+  if (delta > ANG180) {
+    if (delta < static_cast<angle_t>(-(ANG90 / 20)))
+      mo->angle = angle + ANG90 / 21;
+    else
+      mo->angle -= ANG90 / 20;
+  } else {
+    if (delta > ANG90 / 20)
+      mo->angle = angle - ANG90 / 21;
+    else
+      mo->angle += ANG90 / 20;
+  }
+  mo->flags |= MF_JUSTATTACKED;
+}
+
+void A_FirePistol(player_t *player, pspdef_t *psp)
+{
+  S_StartSound(player->mo, sfx_pistol);
+  P_SetMobjState(player->mo, S_PLAY_ATK2);
+  P_SubtractAmmo(player, 1);
+  A_FireSomething(player, 0);
+  P_BulletSlope(player->mo);
+  P_GunShot(player->mo, !player->refire);
+}
+
+void A_FireShotgun(player_t *player, pspdef_t *psp)
+{
+  S_StartSound(player->mo, sfx_shotgn);
+  P_SetMobjState(player->mo, S_PLAY_ATK2);
+  P_SubtractAmmo(player, 1);
+  A_FireSomething(player, 0);
+  P_BulletSlope(player->mo);
+  for (int i = 0; i < 7; i++)
+    P_GunShot(player->mo, false);
+}
+
+void A_FireShotgun2(player_t *player, pspdef_t *psp)
+{
+  mobj_t *mo = player->mo;
+  S_StartSound(mo, sfx_dshtgn);
+  P_SetMobjState(mo, S_PLAY_ATK2);
+  P_SubtractAmmo(player, 2);
+  A_FireSomething(player, 0);
+  P_BulletSlope(mo);
+
+  for (int i = 0; i < 20; i++) {
+    int damage = 5 * (P_Random(pr_shotgun) % 3 + 1);
+    angle_t angle = mo->angle + P_Spread(pr_shotgun, 19);
+    int c = P_Random(pr_shotgun);
+    int e = P_Random(pr_shotgun);
+    P_LineAttack(mo, angle, MISSILERANGE, bulletslope + (c - e) * 32, damage);
+  }
+}
+
+void A_OpenShotgun2(player_t *player, pspdef_t *psp)
+{
+  S_StartSound(player->mo, sfx_dbopn);
+}
+
+void A_LoadShotgun2(player_t *player, pspdef_t *psp)
+{
+  S_StartSound(player->mo, sfx_dbload);
+}
+
+void A_CloseShotgun2(player_t *player, pspdef_t *psp)
+{
+  S_StartSound(player->mo, sfx_dbcls);
+  A_ReFire(player, psp);
+}
+
+void A_FireCGun(player_t *player, pspdef_t *psp)
+{
+  S_StartSound(player->mo, sfx_pistol);
+
+  const int *ammo = P_ReadyAmmo(player);
+  if (ammo && !*ammo)
+    return;
+
+  // The beta drew the chaingun lower on the full screen.
+  if (beta_emulation && screenblocks > 10)
+    player->psprites[ps_weapon].sy = BETACGUNY;
+
+  P_SetMobjState(player->mo, S_PLAY_ATK2);
+  P_SubtractAmmo(player, 1);
+  // Each of the two firing frames has a flash of its own.
+  A_FireSomething(player, static_cast<int>(psp->state - &states[S_CHAIN1]));
+  P_BulletSlope(player->mo);
+  P_GunShot(player->mo, !player->refire);
+}
+
+//
+// Projectiles
+//
+
+void A_FireMissile(player_t *player, pspdef_t *psp)
+{
+  P_SubtractAmmo(player, 1);
+  P_SpawnPlayerMissile(player->mo, MT_ROCKET);
+}
+
+void A_FireBFG(player_t *player, pspdef_t *psp)
+{
+  P_SubtractAmmo(player, bfgcells);
+  P_SpawnPlayerMissile(player->mo, MT_BFG);
+}
+
+void A_BFGsound(player_t *player, pspdef_t *psp)
+{
+  S_StartSound(player->mo, sfx_bfg);
+}
+
+void A_FirePlasma(player_t *player, pspdef_t *psp)
+{
+  P_SubtractAmmo(player, 1);
+  A_FireSomething(player, P_Random(pr_plasma) & 1);
+  // The beta's rifle fired two kinds of ball by turns.
+  mobjtype_t type = MT_PLASMA;
+  if (beta_emulation)
+    type = (player->refire & 1) ? MT_PLS2 : MT_PLS1;
+  P_SpawnPlayerMissile(player->mo, type);
+}
+
+// The angle whose tangent is slope, for slopes of either sign.
+static angle_t P_SlopeToAngle(fixed_t slope)
+{
+  int i = (slope < 0 ? -static_cast<int64_t>(slope) : slope) >> DBITS;
+  angle_t a = tantoangle[i < SLOPERANGE ? i : SLOPERANGE];
+  return slope < 0 ? -a : a;
+}
+
+void A_FireTwinPlasma(player_t *player, pspdef_t *psp)
+{
+  mobj_t *mo = player->mo;
+
+  if (weapon_recoil && !(mo->flags & MF_NOCLIP))
+    P_Thrust(player, ANG180 + mo->angle, 512 * recoil_values[wp_plasma]);
+
+  P_SubtractAmmo(player, 1);
+  player->extralight = 2;
+
+  static const mobjtype_t types[2] = {MT_PLS1, MT_PLS2};
+  for (mobjtype_t type : types) {
+    angle_t an = mo->angle;
+    angle_t an1 = static_cast<angle_t>(((P_Random(pr_bfg) & 127) - 64) * static_cast<int>(ANG90 / 768)) + an;
+    angle_t an2 = static_cast<angle_t>(((P_Random(pr_bfg) & 127) - 64) * static_cast<int>(ANG90 / 640)) + ANG90;
+
+    if (autoaim || !beta_emulation) {
+      uint32_t mask = MF_FRIEND;
+      fixed_t slope;
+      for (;;) {
+        slope = P_AimLineAttack(mo, an, AIMRANGE, mask);
+        if (!linetarget)
+          slope = P_AimLineAttack(mo, an += 1 << 26, AIMRANGE, mask);
+        if (!linetarget)
+          slope = P_AimLineAttack(mo, an -= 2 << 26, AIMRANGE, mask);
+        if (!linetarget) {
+          slope = 0;
+          an = mo->angle;
+        }
+        if (!mask || linetarget)
+          break;
+        mask = 0;
+      }
+      an1 += an - mo->angle;
+      an2 += P_SlopeToAngle(slope);
+    }
+
+    mobj_t *th = P_SpawnMobj(mo->x, mo->y,
+                             mo->z + 62 * FRACUNIT - player->psprites[ps_weapon].sy, type);
+    P_SetTarget(&th->target, mo);
+    th->angle = an1;
+    th->momx = finecosine[an1 >> ANGLETOFINESHIFT] * 25;
+    th->momy = finesine[an1 >> ANGLETOFINESHIFT] * 25;
+    // The vertical angle stays within 90 degrees of level, in the
+    // tangent table's half turn.
+    th->momz = finetangent[(an2 >> ANGLETOFINESHIFT) & (FINEANGLES / 2 - 1)] * 25;
+    P_CheckMissileSpawn(th);
+  }
+}
+
+void A_BFGSpray(mobj_t *mo)
+{
+  mobj_t *shooter = mo->target;
+
+  // A ball with no shooter (spawned by a patch, or its shooter gone) has
+  // nobody to aim from.
+  if (!shooter)
+    return;
+
+  for (int i = 0; i < 40; i++) {
+    angle_t an = mo->angle - ANG90 / 2 + ANG90 / 40 * i;
+
+    if (demo_version < 203 || (P_AimLineAttack(shooter, an, AIMRANGE, MF_FRIEND), !linetarget))
+      P_AimLineAttack(shooter, an, AIMRANGE, 0);
+    if (!linetarget)
+      continue;
+
+    mobj_t *target = linetarget;
+    P_SpawnMobj(target->x, target->y, target->z + (target->height >> 2), MT_EXTRABFG);
+
+    int damage = 0;
+    for (int j = 0; j < 15; j++)
+      damage += (P_Random(pr_bfg) & 7) + 1;
+    P_DamageMobj(target, shooter, shooter, damage);
+  }
+}

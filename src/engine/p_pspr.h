@@ -3,8 +3,11 @@
 #ifndef P_PSPR_H
 #define P_PSPR_H
 
+#include "doomdef.h"
+#include "doomtype.h"
 #include "m_fixed.h"
 
+struct mobj_t;
 struct player_t;
 struct state_t;
 
@@ -22,8 +25,48 @@ struct pspdef_t {
   fixed_t  sy;     // vertical offset: 32 units ready, 128 fully lowered
 };
 
+#define WEAPONTOP     (32 * FRACUNIT)   // sy of a weapon ready to fire
+#define WEAPONBOTTOM  (128 * FRACUNIT)  // sy of a weapon fully lowered
+#define LOWERSPEED    (6 * FRACUNIT)    // sy change per tic while lowering
+#define RAISESPEED    (6 * FRACUNIT)    // and while raising
+
+// Cells one BFG shot takes (a patch may change it).
+extern int bfgcells;
+
+// Recoil of each weapon, indexed by weapontype_t; the thrust is the value
+// times 2048.
+extern const int recoil_values[NUMWEAPONS];
+
+// The slope found by the last bullet aim.
+extern fixed_t bulletslope;
+
+// Both overlays off, then the ready weapon comes up.
 void P_SetupPsprites(player_t *player);
+
+// One tic of both overlays.
 void P_MovePsprites(player_t *player);
+
+// Puts overlay position (psprnum_t) into state stnum and runs the states
+// of zero tics that follow it.
+void P_SetPsprite(player_t *player, int position, int stnum);
+
+// Starts raising the pending weapon (the ready one when none is pending).
+void P_BringUpWeapon(player_t *player);
+
+// Lowers the ready weapon; on death it stays down.
 void P_DropWeapon(player_t *player);
+
+// Starts the ready weapon's attack when there is ammunition for it.
+void P_FireWeapon(player_t *player);
+
+// True when the ready weapon has ammunition for one shot.
+boolean P_CheckAmmo(player_t *player);
+
+// The weapon the player would change to by preference and ammunition; the
+// ready weapon when there is nothing better.
+weapontype_t P_SwitchWeapon(player_t *player);
+
+// True when weapon w1 comes before weapon w2 in the player's order.
+boolean P_WeaponPreferred(int w1, int w2);
 
 #endif

@@ -6,11 +6,15 @@
 
 struct line_t;
 struct mobj_t;
+struct player_t;
 
 void P_InitPicAnims(void);
 void P_InitSwitchList(void);
 void P_SpawnSpecials(void);
 void P_UpdateSpecials(void);
+
+// The player stands in a sector with a special: damage, secrets.
+void P_PlayerInSpecialSector(player_t *player);
 
 // Line triggers: walking over a line (side is the side the object came
 // from), shooting it, using it (side 1 is its back).

@@ -74,14 +74,12 @@ void P_InitPicAnims(void) {}
 void P_InitSwitchList(void) {}
 void P_SpawnSpecials(void) {}
 void P_UpdateSpecials(void) {}
-
-// p_user
-#include "p_user.h"
-void P_PlayerThink(player_t *player) {}
+void P_PlayerInSpecialSector(player_t *player) {}
 
 // p_enemy
 #include "p_enemy.h"
 void P_SpawnBrainTargets(void) {}
+void P_NoiseAlert(mobj_t *target, mobj_t *emitter) {}
 
 // p_pspr (deaths)
 #include "p_pspr.h"
@@ -136,10 +134,6 @@ const char *s_GOTSHOTGUN2  = "You got the super shotgun!";
 void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing) {}
 void P_ShootSpecialLine(mobj_t *thing, line_t *line) {}
 boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side) { return false; }
-
-// p_pspr
-#include "p_pspr.h"
-void P_SetupPsprites(player_t *player) {}
 
 // g_game (players)
 int compatibility;
