@@ -6,13 +6,17 @@
 #include <string>
 
 #include "d_iwad.h"
+#include "program_run.h"
 #include "vornfix.h"
 
 using namespace vornfix;
 
+// Files in a directory of this test process, so that parallel runs of the
+// tests never share one.
 static std::string TempPath(const std::string &name)
 {
-  return testing::TempDir() + "iwad_test_" + name;
+  static std::string dir = MakeTempDir("iwadtest");
+  return dir + "/" + name;
 }
 
 static Wad MapNames(const std::string &fmt, int first, int count)
@@ -161,7 +165,7 @@ TEST(IwadTest, WadFileStatusTriesTheWadEnding)
   }
   boolean isdir = false;
   char dir[IWAD_PATH_MAX];
-  snprintf(dir, sizeof dir, "%s", testing::TempDir().c_str());
+  snprintf(dir, sizeof dir, "%s", TempPath("").c_str());
   EXPECT_TRUE(WadFileStatus(dir, &isdir));
   EXPECT_TRUE(isdir);
   EXPECT_FALSE(WadFileStatus(nullptr, &isdir));

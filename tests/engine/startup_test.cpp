@@ -39,11 +39,23 @@ static void WriteText(const std::string &path, const std::string &text)
   out << text;
 }
 
+// A directory of its own for the program (a link to the built one): its
+// configuration file is written there, so runs in parallel never share one.
+static std::string ProgramInOwnDir(const std::string &tag)
+{
+  std::string exedir = MakeTempDir(tag + "-exe");
+  std::string program = exedir + "/winqel64";
+  if (symlink(VORN_PROGRAM_PATH, program.c_str()) != 0)
+    ADD_FAILURE() << "cannot link the program into " << exedir;
+  return program;
+}
+
 // A run in a fresh directory, with no IWAD reachable through the
 // environment unless the test puts one there.
 static program_run_t FreshRun(const std::string &tag)
 {
   program_run_t run;
+  run.program = ProgramInOwnDir(tag);
   run.dir = MakeTempDir(tag);
   std::string home = MakeTempDir(tag + "-home");
   run.env = {"-VORNWADDIR", "HOME=" + home};
@@ -149,6 +161,9 @@ TEST(StartupTest, IwadSearchOrder)
     {"VORNWADDIR naming a file",
      {"env/anything.wad"}, {}, {"VORNWADDIR=%R/env/anything.wad"},
      {"Looking for %R/env/anything.wad", "IWAD found: %R/env/anything.wad"}, {}},
+    {"a path longer than the search handles is refused, not cut",
+     {"home/vorn.wad"}, {}, {"VORNWADDIR=%R/" + std::string(300, 'd'), "HOME=%R/home"},
+     {"Warning: path too long", "Looking in %R/home", "IWAD found: %R/home/vorn.wad"}, {}},
     {"slashes are normalised",
      {"data/vorn.wad"}, {"-iwad", "%R//data\\vorn.wad"}, {},
      {"IWAD found: %R/data/vorn.wad"}, {}},
@@ -163,8 +178,7 @@ TEST(StartupTest, IwadSearchOrder)
     std::string root = MakeTempDir("search");
     for (const char *d : {"/cwd", "/exe", "/data", "/env", "/home"})
       mkdir((root + d).c_str(), 0755);
-    CopyFile(VORN_PROGRAM_PATH, root + "/exe/winqel64");
-    chmod((root + "/exe/winqel64").c_str(), 0755);
+    symlink(VORN_PROGRAM_PATH, (root + "/exe/winqel64").c_str());
     for (auto &f : c.files) {
       if (f.size() > 4 && f.compare(f.size() - 4, 4, ".wad") == 0)
         CopyFile(FixtureIwad(MODE_SHAREWARE), root + "/" + f);
@@ -338,11 +352,8 @@ TEST(StartupTest, TitleLoopEndsCleanlyOnQuitRequest)
     {"wait_at_exit without a terminal", {}, "wait_at_exit 1\n", {"Press any key to continue"}},
   };
   for (auto &c : cases) {
-    std::string exedir = MakeTempDir("title-exe");
-    CopyFile(VORN_PROGRAM_PATH, exedir + "/winqel64");
-    chmod((exedir + "/winqel64").c_str(), 0755);
     program_run_t run = FreshRun("title");
-    run.program = exedir + "/winqel64";
+    std::string exedir = run.program.substr(0, run.program.rfind('/'));
     run.args = {"-iwad", FixtureIwad(MODE_COMMERCIAL)};
     run.args.insert(run.args.end(), c.args.begin(), c.args.end());
     std::string cfg = exedir + "/winqel64.cfg";
@@ -436,4 +447,20 @@ TEST(StartupTest, DataAndPatchFiles)
     for (auto &a : c.absent)
       EXPECT_FALSE(r.has(a)) << c.what << ": \"" << a << "\" in\n" << r.output;
   }
+}
+
+TEST(StartupTest, DumpLumpsWritesThePwadAndEnds)
+{
+  program_run_t run = FreshRun("dump");
+  run.args = {"-iwad", FixtureIwad(MODE_SHAREWARE), "-dumplumps", "builtin"};
+  run.term_after = "";
+  program_result_t r = RunProgram(run);
+  // the writer ends the program through the fatal-error path
+  EXPECT_EQ(r.status, 255) << r.output;
+  EXPECT_TRUE(r.has("Predefined lumps wad, builtin written, exiting")) << r.output;
+  EXPECT_FALSE(r.has("M_LoadDefaults")) << "it ends before the configuration is read";
+  std::ifstream in(run.dir + "/builtin.wad", std::ios::binary);
+  std::string head(4, 0);
+  in.read(&head[0], 4);
+  EXPECT_EQ(head, "PWAD");
 }

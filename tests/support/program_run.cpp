@@ -11,6 +11,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 extern char **environ;
 
 static double Now(void)
@@ -103,6 +105,21 @@ program_result_t RunProgram(const program_run_t &run)
   return r;
 }
 
+// Removes every directory MakeTempDir made when the test process ends.
+struct temp_dirs_t {
+  std::vector<std::string> dirs;
+  pid_t owner = getpid();
+  ~temp_dirs_t()
+  {
+    if (getpid() != owner)   // a death-test child must not remove them
+      return;
+    std::error_code ec;
+    for (const std::string &d : dirs)
+      std::filesystem::remove_all(d, ec);
+  }
+};
+static temp_dirs_t temp_dirs;
+
 std::string MakeTempDir(const std::string &tag)
 {
   const char *base = getenv("TMPDIR");
@@ -111,6 +128,7 @@ std::string MakeTempDir(const std::string &tag)
   name.push_back(0);
   if (!mkdtemp(name.data()))
     return "";
+  temp_dirs.dirs.push_back(name.data());
   return name.data();
 }
 

@@ -32,7 +32,8 @@ struct program_run_t {
 
 program_result_t RunProgram(const program_run_t &run);
 
-// A fresh empty directory under the test's temporary area.
+// A fresh empty directory under the test's temporary area, removed with
+// all it holds when the test process ends.
 std::string MakeTempDir(const std::string &tag);
 
 // Whether each text occurs in the output after the one before it.
