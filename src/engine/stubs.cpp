@@ -81,10 +81,6 @@ void P_PlayerInSpecialSector(player_t *player) {}
 void P_SpawnBrainTargets(void) {}
 void P_NoiseAlert(mobj_t *target, mobj_t *emitter) {}
 
-// p_pspr (deaths)
-#include "p_pspr.h"
-void P_DropWeapon(player_t *player) {}
-
 // am_map (deaths)
 #include "am_map.h"
 void AM_Stop(void) {}
