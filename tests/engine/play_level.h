@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "d_player.h"
@@ -39,6 +41,8 @@ struct PlayLevelTest : testing::Test {
     intercepts = intercept_p = nullptr;
     num_intercepts = 0;
     Z_Close();
+    if (!path.empty())
+      unlink(path.c_str());
   }
 
   // Loads the level as MAP01 of a commercial game, after an IWAD with the
@@ -74,7 +78,9 @@ struct PlayLevelTest : testing::Test {
     vornfix::Wad wad = vornfix::minimal_iwad(opt);
     wad.append(vornfix::map_pwad("MAP01", lv));
     const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
-    path = testing::TempDir() + "playb_" + info->test_suite_name() + "_" + info->name() + ".wad";
+    // The process id keeps runs of other builds and worktrees apart.
+    path = testing::TempDir() + "playb_" + info->test_suite_name() + "_" + info->name() + "_" +
+           std::to_string(getpid()) + ".wad";
     wad.write(path);
     char *files[] = {path.data(), nullptr};
     W_InitMultipleFiles(files);
