@@ -16,6 +16,8 @@
 #include <string.h>
 #include <strings.h>
 
+#include <vector>
+
 #include "doomstat.h"
 #include "g_game.h"
 #include "i_system.h"
@@ -445,7 +447,8 @@ static void P_CreateBlockMap(void)
 // Whether a loaded blockmap (expanded to 32-bit words) can be used as it
 // stands: header and cell table inside it, and every cell's list inside it,
 // ended by -1 and naming only existing lines. The leading word of a list is
-// a line number to the first engine's rules, so it must be one too (or -1).
+// a line number to the first engine's rules, so it must be one too (or -1);
+// the later rules skip it, even a lone -1, and read on to the next -1.
 static boolean P_BlockMapIsSound(const int32_t *words, int nwords)
 {
   if (nwords < 4)
@@ -455,18 +458,19 @@ static boolean P_BlockMapIsSound(const int32_t *words, int nwords)
   if (!cells || cells > nwords - 4)
     return false;
 
+  // ends[i]: from word i on, existing line numbers lead to a -1. Worked
+  // out once from the end, since cell lists may share and overlap.
+  std::vector<uint8_t> ends(nwords + 1, 0);
+  for (int i = nwords - 1; i >= 0; i--)
+    ends[i] = words[i] == -1 || (words[i] < numlines && ends[i + 1]);
+
   for (int64_t c = 0; c < cells; c++) {
     int offset = words[4 + c];
     if (offset < 0 || offset >= nwords)
       return false;
     if (words[offset] != -1 && words[offset] >= numlines)
       return false;
-    // The later rules skip the leading word, even a lone -1, and read on
-    // to the next -1, so that too must lie inside the lump.
-    int at = offset + 1;
-    while (at < nwords && words[at] != -1 && words[at] < numlines)
-      at++;
-    if (at >= nwords || words[at] != -1)
+    if (!ends[offset + 1])
       return false;
   }
   return true;

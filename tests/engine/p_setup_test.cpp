@@ -314,6 +314,17 @@ TEST(LevelSetup, DamagedBlockmapIsRebuilt)
     EXPECT_EQ(bmapwidth, 3) << c.what;
   }
 
+  // Cells may share lists and start inside one another's: still sound.
+  Level shared = vornfix::single_room();
+  shared.blockmap.clear();
+  for (int w : {-64, -64, 2, 2, 8, 8, 9, 10, 0, 1, 2, -1})
+    vornfix::put16(shared.blockmap, w);
+  load_level(shared);
+  EXPECT_FALSE(blockmap_was_built());
+  EXPECT_EQ(cell_lines()[0], (std::set<int>{1, 2}));
+  EXPECT_EQ(cell_lines()[2], std::set<int>{2});
+  EXPECT_EQ(cell_lines()[3], std::set<int>{});
+
   // Offsets and line numbers above 32767 are unsigned: a list placed past
   // word 32768 is found.
   Level lv = vornfix::single_room();
