@@ -785,14 +785,18 @@ void D_VornMain(void)
     puts("External statistics registered.");
   }
 
-  int slot = -1;
+  int slot = 0;
+  boolean loadgame = false;
   p = M_CheckParm("-recordfrom");
   if (p && p < myargc - 2) {
     G_RecordDemo(myargv[p + 2]);
     slot = atoi(myargv[p + 1]);
+    loadgame = true;
   } else {
-    if (const char *s = OptionArg("-loadgame"))
+    if (const char *s = OptionArg("-loadgame")) {
       slot = atoi(s);
+      loadgame = true;
+    }
     if (const char *s = OptionArg("-record")) {
       autostart = true;
       G_RecordDemo(s);
@@ -814,7 +818,7 @@ void D_VornMain(void)
     singledemo = true;
   }
 
-  if (slot >= 0) {
+  if (loadgame) {
     char name[PATH_MAX];
     G_SaveGameName(name, sizeof name, slot);
     G_LoadGame(name, slot, true);

@@ -350,6 +350,8 @@ TEST(StartupTest, TitleLoopEndsCleanlyOnQuitRequest)
     {"one tic a frame for a timed demo", {"-timedemo", "x"}, "", {"Playing demo x.lmp"}},
     {"a game started at once", {"-warp", "5", "-skill", "4"}, "", {}},
     {"wait_at_exit without a terminal", {}, "wait_at_exit 1\n", {"Press any key to continue"}},
+    {"-debugfile and -statcopy", {"-debugfile", "-statcopy", "1234"}, "",
+     {"ST_Init: Init status bar.\nExternal statistics registered.\n", "debug output to: debug0.txt\n"}},
   };
   for (auto &c : cases) {
     program_run_t run = FreshRun("title");
@@ -391,6 +393,10 @@ TEST(StartupTest, TitleLoopEndsCleanlyOnQuitRequest)
     std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("realtic_clock_rate"), std::string::npos)
         << c.what << ": configuration not written to " << cfg;
+    if (r.has("debug output to: debug0.txt")) {
+      struct stat sb;
+      EXPECT_EQ(stat((run.dir + "/debug0.txt").c_str(), &sb), 0) << c.what;
+    }
   }
 }
 
