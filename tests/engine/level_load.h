@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -97,10 +98,12 @@ inline void open_wad(const vornfix::Wad &pwad)
 
   const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
   std::string path = testing::TempDir() + "playa_" + info->test_suite_name() + "_" +
-                     info->name() + ".wad";
+                     info->name() + "_" + std::to_string(getpid()) + ".wad";
   wad.write(path);
   char *files[] = {path.data(), nullptr};
   W_InitMultipleFiles(files);
+  // The directory keeps the file open and reads its lumps through that.
+  unlink(path.c_str());
   general_translucency = 0;
   R_InitData();
 }
