@@ -67,6 +67,14 @@ TEST_F(FixtureLevelTest, StandardLevelsLoadAndLocateTheirRooms)
   inner.inner_line({200, 0}, {200, 256}, r);
   inner.inner_line({300, 100}, {400, 150}, r);
   inner.thing(64, 128, 1);
+  MapBuilder pit;
+  int around = pit.rect(0, 0, 768, 512);
+  pit.hole(around, {{300, 200}, {400, 200}, {400, 300}, {300, 300}});
+  pit.hole(around, {{500, 100}, {600, 100}, {600, 400}, {500, 400}});
+  SectorDef low;
+  low.floor = -32;
+  pit.rect(500, 100, 600, 400, low);
+  pit.thing(64, 256, 1);
   NamedLevel levels[] = {
     {"single_room", single_room(), true},
     {"step_24", step_rooms(24), true},
@@ -74,6 +82,7 @@ TEST_F(FixtureLevelTest, StandardLevelsLoadAndLocateTheirRooms)
     {"door", door_rooms(), true},
     {"diagonal", diag.build(), true},
     {"inner_lines", inner.build(), true},
+    {"pillar_and_pit", pit.build(), true},
     {"grid_10", grid_level(10, true), false},
   };
   // one zone for the whole run: the screens survive from level to level

@@ -129,6 +129,22 @@ static Level room_with_inner_lines()
   return m.build();
 }
 
+// A room with a square pillar and a raised octagonal platform in holes.
+static Level room_with_pillar_and_platform()
+{
+  MapBuilder m;
+  int r = m.rect(0, 0, 768, 512);
+  m.hole(r, {{128, 128}, {192, 128}, {192, 192}, {128, 192}});
+  std::vector<Point> octagon = {{448, 192}, {512, 192}, {576, 256}, {576, 320},
+                                {512, 384}, {448, 384}, {384, 320}, {384, 256}};
+  m.hole(r, octagon);
+  SectorDef high;
+  high.floor = 48;
+  m.room(octagon, high);
+  m.thing(64, 64, 1);
+  return m.build();
+}
+
 static const NamedLevel levels[] = {
   {"single_room", [] { return single_room(); }},
   {"single_room_narrow", [] { return single_room(64, 1000); }},
@@ -141,6 +157,7 @@ static const NamedLevel levels[] = {
   {"grid_4", [] { return grid_level(4); }},
   {"grid_10", [] { return grid_level(10, true); }},
   {"inner_lines", room_with_inner_lines},
+  {"pillar_and_platform", room_with_pillar_and_platform},
   {"mosaic_1", [] { return mosaic(1); }},
   {"mosaic_2", [] { return mosaic(2); }},
   {"mosaic_3", [] { return mosaic(3); }},
@@ -391,6 +408,20 @@ TEST(VornfixMap, SharedEdgesBecomeTwoSidedLinesFacingTheFirstRoom)
   EXPECT_EQ(inner.lines[trig[0]].flags, 4);
   EXPECT_EQ(inner.sides[inner.lines[trig[0]].front].sector, 0);
   EXPECT_EQ(inner.sides[inner.lines[trig[0]].back].sector, 0);
+  // a hole's edges face the room around it; a room in the hole shares them
+  Level holes = room_with_pillar_and_platform();
+  std::vector<int> pillar = holes.lines_on({128, 128}, {192, 128});
+  ASSERT_EQ(pillar.size(), 1u);
+  const MapLine &pl = holes.lines[pillar[0]];
+  EXPECT_EQ(pl.flags, 1);
+  EXPECT_EQ(holes.sides[pl.front].sector, 0);
+  // the room lies on the right of the wall, so south of this one
+  EXPECT_EQ(holes.vertexes[pl.v1].x, 128);
+  std::vector<int> edge = holes.lines_on({448, 192}, {512, 192});
+  ASSERT_EQ(edge.size(), 1u);
+  EXPECT_EQ(holes.lines[edge[0]].flags, 4);
+  EXPECT_EQ(holes.sides[holes.lines[edge[0]].front].sector, 0);
+  EXPECT_EQ(holes.sides[holes.lines[edge[0]].back].sector, 1);
   // overlapping rooms are refused
   MapBuilder bad;
   bad.rect(0, 0, 128, 128);
