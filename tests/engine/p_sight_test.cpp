@@ -186,3 +186,17 @@ TEST(Sight, FakeFloorsAndCeilings)
     EXPECT_EQ(P_CheckSight(a, b), c.sees) << c.what;
   }
 }
+
+TEST(SightDeathTest, SubsectorOutOfRangeIsFatal)
+{
+  // Loaded maps are checked, so only a damaged table in memory gets here.
+  EXPECT_EXIT(
+      {
+        load_level(vornfix::step_rooms(0));
+        mobj_t *a = make_object(128, 128);
+        mobj_t *b = make_object(384, 128);
+        numsubsectors = 1;
+        P_CheckSight(a, b);
+      },
+      testing::ExitedWithCode(255), "P_CrossSubsector: ss [0-9]+ with numss = 1");
+}
