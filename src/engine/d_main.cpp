@@ -101,23 +101,18 @@ struct demostate_t {
   const char *name;
 };
 
-static void D_PlayDemo(const char *name)
-{
-  G_DeferedPlayDemo(name);
-}
-
 // Columns: shareware, registered, commercial, retail. An empty cell ends
 // the sequence, which restarts at row 0.
 static const demostate_t demostates[][4] = {
-  {{D_DrawTitle1, "TITLEPIC"}, {D_DrawTitle1, "TITLEPIC"}, {D_DrawTitle2, "TITLEPIC"}, {D_DrawTitle1, "TITLEPIC"}},
-  {{D_PlayDemo,   "demo1"},    {D_PlayDemo,   "demo1"},    {D_PlayDemo,   "demo1"},    {D_PlayDemo,   "demo1"}},
-  {{D_SetPageName, nullptr},   {D_SetPageName, nullptr},   {D_SetPageName, nullptr},   {D_SetPageName, nullptr}},
-  {{D_PlayDemo,   "demo2"},    {D_PlayDemo,   "demo2"},    {D_PlayDemo,   "demo2"},    {D_PlayDemo,   "demo2"}},
-  {{D_SetPageName, "HELP2"},   {D_SetPageName, "HELP2"},   {D_SetPageName, "CREDIT"},  {D_DrawTitle1, "TITLEPIC"}},
-  {{D_PlayDemo,   "demo3"},    {D_PlayDemo,   "demo3"},    {D_PlayDemo,   "demo3"},    {D_PlayDemo,   "demo3"}},
-  {{nullptr, nullptr},         {nullptr, nullptr},         {nullptr, nullptr},         {D_SetPageName, "CREDIT"}},
-  {{nullptr, nullptr},         {nullptr, nullptr},         {nullptr, nullptr},         {D_PlayDemo,   "demo4"}},
-  {{nullptr, nullptr},         {nullptr, nullptr},         {nullptr, nullptr},         {nullptr, nullptr}},
+  {{D_DrawTitle1, "TITLEPIC"},   {D_DrawTitle1, "TITLEPIC"},   {D_DrawTitle2, "TITLEPIC"},   {D_DrawTitle1, "TITLEPIC"}},
+  {{G_DeferedPlayDemo, "demo1"}, {G_DeferedPlayDemo, "demo1"}, {G_DeferedPlayDemo, "demo1"}, {G_DeferedPlayDemo, "demo1"}},
+  {{D_SetPageName, nullptr},     {D_SetPageName, nullptr},     {D_SetPageName, nullptr},     {D_SetPageName, nullptr}},
+  {{G_DeferedPlayDemo, "demo2"}, {G_DeferedPlayDemo, "demo2"}, {G_DeferedPlayDemo, "demo2"}, {G_DeferedPlayDemo, "demo2"}},
+  {{D_SetPageName, "HELP2"},     {D_SetPageName, "HELP2"},     {D_SetPageName, "CREDIT"},    {D_DrawTitle1, "TITLEPIC"}},
+  {{G_DeferedPlayDemo, "demo3"}, {G_DeferedPlayDemo, "demo3"}, {G_DeferedPlayDemo, "demo3"}, {G_DeferedPlayDemo, "demo3"}},
+  {{nullptr, nullptr},           {nullptr, nullptr},           {nullptr, nullptr},           {D_SetPageName, "CREDIT"}},
+  {{nullptr, nullptr},           {nullptr, nullptr},           {nullptr, nullptr},           {G_DeferedPlayDemo, "demo4"}},
+  {{nullptr, nullptr},           {nullptr, nullptr},           {nullptr, nullptr},           {nullptr, nullptr}},
 };
 
 // Column of the demo table for the game mode; an unidentified IWAD plays
