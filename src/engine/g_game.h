@@ -114,5 +114,7 @@ void G_DeferedPlayDemo(const char *name);
 // The file name of savegame slot into name (size bytes).
 void G_SaveGameName(char *name, size_t size, int slot);
 void G_LoadGame(const char *name, int slot, boolean command);
+// Ends the level normally (not through the secret exit).
+void G_ExitLevel(void);
 
 #endif

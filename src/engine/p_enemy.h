@@ -1,13 +1,70 @@
-// Monster AI and the boss brain.
+// Monster AI: waking, target choice, chasing and stepping, and the helpers
+// that the attack actions and the boss routines share.
 #ifndef P_ENEMY_H
 #define P_ENEMY_H
 
+#include "doomtype.h"
+#include "m_fixed.h"
+
 struct mobj_t;
+struct sector_t;
 
-void P_SpawnBrainTargets(void);
+// Step directions of a monster (mobj_t.movedir); the reverse of a direction
+// other than DI_NODIR is the direction XOR 4.
+enum dirtype_t {
+  DI_EAST,
+  DI_NORTHEAST,
+  DI_NORTH,
+  DI_NORTHWEST,
+  DI_WEST,
+  DI_SOUTHWEST,
+  DI_SOUTH,
+  DI_SOUTHEAST,
+  DI_NODIR,
+  NUMDIRS
+};
 
-// A noise made by emitter wakes the monsters that can hear it and makes
-// target their enemy.
-void P_NoiseAlert(mobj_t *target, mobj_t *emitter);
+// One step in each direction, per unit of speed.
+extern const fixed_t xspeed[8];
+extern const fixed_t yspeed[8];
+
+// Sound: wakes the sectors within earshot of emitter, which hear target.
+void    P_NoiseAlert(mobj_t *target, mobj_t *emitter);
+// The flood fill of P_NoiseAlert: sound passes one sound-blocking line.
+void    P_RecursiveSound(sector_t *sec, int soundblocks, mobj_t *soundtarget);
+
+// Attack decisions.
+boolean P_CheckMeleeRange(mobj_t *actor);
+boolean P_CheckMissileRange(mobj_t *actor);
+boolean P_FriendInFireLine(mobj_t *actor);
+
+// Hazards: standing on (or in a sector moved by) a lift; the direction sum
+// of the moving ceilings touched (negative if one moves down).
+boolean P_ThingOnLift(const mobj_t *thing);
+int     P_UnderCrusher(const mobj_t *actor);
+
+// Stepping. dropoff: 0 normal, 1 any ledge, 2 ledges up to 128 towards
+// the target.
+boolean P_Move(mobj_t *actor, int dropoff);
+boolean P_MoveCarefully(mobj_t *actor);
+boolean P_TryWalk(mobj_t *actor);
+void    P_PickChaseDir(mobj_t *actor, fixed_t deltax, fixed_t deltay);
+void    P_NewChaseDir(mobj_t *actor);
+// Fills the away vector from the tall dropoffs the actor overhangs;
+// true when it is not zero.
+boolean P_NearDropoff(mobj_t *actor);
+extern fixed_t dropoff_deltax, dropoff_deltay;
+
+// Targets.
+boolean P_CanSeeTarget(mobj_t *actor, mobj_t *thing, boolean allaround);
+boolean P_SeekMonsterTarget(mobj_t *actor, boolean allaround);
+boolean P_LookForPlayers(mobj_t *actor, boolean allaround);
+boolean P_SeekTarget(mobj_t *actor, boolean allaround);
+boolean P_AssistFriend(mobj_t *actor);
+
+// Steps on without attacking while movecount lasts.
+void    P_KeepMoving(mobj_t *actor);
+
+void    P_SpawnBrainTargets(void);
 
 #endif

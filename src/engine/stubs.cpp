@@ -79,7 +79,6 @@ void P_PlayerInSpecialSector(player_t *player) {}
 // p_enemy
 #include "p_enemy.h"
 void P_SpawnBrainTargets(void) {}
-void P_NoiseAlert(mobj_t *target, mobj_t *emitter) {}
 
 // am_map (deaths)
 #include "am_map.h"
@@ -124,6 +123,36 @@ const char *s_GOTLAUNCHER  = "You got the rocket launcher!";
 const char *s_GOTPLASMA    = "You got the plasma gun!";
 const char *s_GOTSHOTGUN   = "You got the shotgun!";
 const char *s_GOTSHOTGUN2  = "You got the super shotgun!";
+
+// g_game (level exits)
+void G_ExitLevel(void)
+{
+  secretexit = false;
+  gameaction = ga_completed;
+}
+
+// p_spec (tags): a plain walk over the lines, lower numbers first.
+#include "r_defs.h"
+#include "r_state.h"
+int P_FindLineFromLineTag(const line_t *line, int start)
+{
+  for (int i = start < 0 ? 0 : start + 1; i < numlines; i++)
+    if (lines[i].tag == line->tag)
+      return i;
+  return -1;
+}
+
+// p_floor
+int EV_DoFloor(line_t *line, floor_e floortype) { return 0; }
+
+// p_ceilng
+void T_MoveCeiling(ceiling_t *ceiling) {}
+
+// p_doors
+int EV_DoDoor(line_t *line, vldoor_e type) { return 0; }
+
+// p_plats
+void T_PlatRaise(plat_t *plat) {}
 
 // p_spec (line triggers)
 #include "p_spec.h"
