@@ -985,7 +985,10 @@ TEST_F(InterTest, Retargeting)
     P_DamageMobj(target, source, source, 1);
     EXPECT_EQ(target->target == source, c.retargets);
     if (c.retargets) {
-      EXPECT_EQ(target->threshold, BASETHRESHOLD);
+      // Set to the full count; a see state's chase action, run on entry,
+      // has already counted one tic of it.
+      EXPECT_GE(target->threshold, BASETHRESHOLD - 1);
+      EXPECT_LE(target->threshold, BASETHRESHOLD);
       // Woken from its spawn state into its see state (unless in pain).
       EXPECT_NE(target->state, &states[target->info->spawnstate]);
     }
