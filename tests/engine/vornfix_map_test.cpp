@@ -453,6 +453,13 @@ TEST(VornfixMap, StandardLevels)
     EXPECT_EQ(sector_of_subsector(c.lv, locate(c.lv, c.lv.things[0].x, c.lv.things[0].y)), 0) << c.name;
     EXPECT_EQ(c.lv.reject.size(), (c.floors.size() * c.floors.size() + 7) / 8);
   }
+  // reject bits: row by viewing sector, least significant bit first
+  Level three = door_rooms();
+  three.reject_set(0, 2);
+  three.reject_set(2, 1);
+  three.reject_set(2, 2);
+  EXPECT_EQ(three.reject, (Bytes{0x84, 0x01}));  // bits 2, 7 and 8 of 9
+  EXPECT_THROW(three.reject_set(3, 0), std::invalid_argument);
   Level door = door_rooms();
   int doors = 0;
   for (const MapLine &l : door.lines)
