@@ -3,6 +3,7 @@
 #define AM_MAP_H
 
 #include "doomdef.h"
+#include "d_event.h"
 
 // Automap colours (palette indices; 0 for an optional class: not shown apart).
 extern int mapcolor_back, mapcolor_grid, mapcolor_wall, mapcolor_fchg;
@@ -21,5 +22,13 @@ void AM_Start(void);
 void AM_Stop(void);
 
 void AM_Drawer(void);
+
+void AM_Ticker(void);
+// Takes the event when the automap uses it.
+boolean AM_Responder(event_t *ev);
+// Closes the automap.
+void AM_Stop(void);
+// Forgets the marks placed on the automap.
+void AM_clearMarks(void);
 
 #endif

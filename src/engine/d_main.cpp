@@ -82,6 +82,15 @@ void D_PostEvent(event_t *ev)
   eventhead = next;
 }
 
+boolean D_PopEvent(event_t *ev)
+{
+  if (eventtail == eventhead)
+    return false;
+  *ev = events[eventtail];
+  eventtail = (eventtail + 1) & (MAXEVENTS - 1);
+  return true;
+}
+
 void D_ProcessEvents(void)
 {
   for (; eventtail != eventhead; eventtail = (eventtail + 1) & (MAXEVENTS - 1)) {

@@ -4,6 +4,7 @@
 
 #include "doomtype.h"
 #include "d_event.h"
+#include "doomdef.h"
 
 // PWADs and patch files named in the configuration (wadfile_1, wadfile_2,
 // dehfile_1, dehfile_2), loaded at every start unless -noload.
@@ -42,6 +43,9 @@ void D_ProcessDehInWad(int i);
 // Event queue: a ring filled by the platform layer, emptied once a tic.
 void D_PostEvent(event_t *ev);
 void D_ProcessEvents(void);
+// Takes the oldest queued event without offering it to anyone; false when
+// the queue is empty.
+boolean D_PopEvent(event_t *ev);
 
 void D_StartTitle(void);
 void D_AdvanceDemo(void);
@@ -51,6 +55,9 @@ void D_PageDrawer(void);
 void D_SetPageName(const char *name);
 void D_DrawTitle1(const char *name);
 void D_DrawTitle2(const char *name);
+// The state the screen shows; a level load sets it to -1 to force a wipe.
+extern gamestate_t wipegamestate;
+
 void D_Display(void);
 
 #endif

@@ -4,4 +4,13 @@
 
 void F_Drawer(void);
 
+#include "doomtype.h"
+#include "d_event.h"
+
+// Starts the finale (or the text between two parts of the game).
+void F_StartFinale(void);
+void F_Ticker(void);
+// Takes the event when the finale uses it.
+boolean F_Responder(event_t *ev);
+
 #endif

@@ -9,6 +9,7 @@
 #include "d_ticcmd.h"
 #include "d_player.h"
 #include "wi_stuff.h"
+#include "doomdata.h"
 
 // Ends demo playback or writes the demo being recorded; returns whether a
 // demo was ended.
@@ -103,18 +104,68 @@ extern int sidemove[2];
 // Dead player bodies kept in a level; a negative size keeps all.
 extern int bodyquesize;
 
+// Turn speeds of a tic command: walking, running, and the slow turn of
+// the first tics a turn key is held.
+extern int angleturn[3];
+
+// Input state kept by G_Responder from the events.
+#define NUMKEYS 256
+extern int gamekeydown[NUMKEYS];
+extern boolean sendpause;       // the pause key was pressed: send a pause command
+extern boolean sendsave;        // a save was asked for: send a save command
+
+// Savegame request and description (the savegame driver uses them too).
+extern int  savegameslot;
+extern char savedescription[32];
+
+// Rules without settings: always on for a new game, off in old demos.
+extern int allow_pushers;
+
+// Demos: the file being recorded and the lump to play.
+extern char demoname[4096];
+extern char defdemoname[4096];
+extern int starttime;           // real tic at the first level of a timed demo
+
+// Size in bytes of the options block of demos and savegames.
+#define GAME_OPTION_SIZE 64
+
+// Par seconds by episode and map (row 0 empty) and of the MAPxx levels.
+extern const int pars[4][10];
+extern const int cpars[32];
+// The par time of a level in seconds; 0 for a level the tables lack.
+int G_ParTime(int episode, int map);
+// The 0-based number of the level that follows, as the intermission needs it.
+int G_NextMap(int episode, int map, boolean secret);
+
 boolean G_Responder(event_t *ev);
 void G_BuildTiccmd(ticcmd_t *cmd);
 void G_Ticker(void);
 void G_ReloadDefaults(void);
+int  G_HelperDogCount(void);
+byte *G_WriteOptions(byte *p);
+const byte *G_ReadOptions(const byte *p);
 void G_InitNew(skill_t skill, int episode, int map);
+void G_DeferedInitNew(skill_t skill, int episode, int map);
+void G_DoNewGame(void);
+void G_DoLoadLevel(void);
+void G_ExitLevel(void);
+void G_SecretExitLevel(void);
+void G_WorldDone(void);
+void G_ScreenShot(void);
+void G_DoReborn(int playernum);
+void G_PlayerFinishLevel(int playernum);
+boolean G_CheckSpot(int playernum, mapthing_t *mthing);
+void G_SetFastParms(int fast);
 void G_RecordDemo(const char *name);
 void G_BeginRecording(void);
+void G_WriteDemoTiccmd(ticcmd_t *cmd);
+void G_ReadDemoTiccmd(ticcmd_t *cmd);
 void G_DeferedPlayDemo(const char *name);
+void G_DoPlayDemo(void);
 // The file name of savegame slot into name (size bytes).
 void G_SaveGameName(char *name, size_t size, int slot);
 void G_LoadGame(const char *name, int slot, boolean command);
-// Ends the level normally (not through the secret exit).
-void G_ExitLevel(void);
+void G_DoLoadGame(void);
+void G_DoSaveGame(void);
 
 #endif

@@ -3,6 +3,7 @@
 #define HU_STUFF_H
 
 #include "doomdef.h"
+#include "d_event.h"
 
 // Starts the HUD for the console player (new body or new view).
 void HU_Start(void);
@@ -40,5 +41,11 @@ extern int   destination_keys[MAXPLAYERS];
 void HU_Init(void);
 void HU_Erase(void);
 void HU_Drawer(void);
+
+void HU_Ticker(void);
+// Takes the event when the HUD (chat, message review) uses it.
+boolean HU_Responder(event_t *ev);
+// The next character of the outgoing chat queue, 0 when it is empty.
+char HU_dequeueChatChar(void);
 
 #endif

@@ -74,4 +74,7 @@ void M_Ticker(void);
 void M_Drawer(void);
 void M_DrawCreditScreen(void);
 
+// Opens the main menu unless the menus are open already.
+void M_StartControlPanel(void);
+
 #endif

@@ -24,4 +24,8 @@ void S_Init(int sfxVolume, int musicVolume);
 void S_UpdateSounds(const mobj_t *listener);
 void S_StartMusic(int musicnum);
 
+// Pause and resume the music.
+void S_PauseSound(void);
+void S_ResumeSound(void);
+
 #endif

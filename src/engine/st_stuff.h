@@ -3,6 +3,7 @@
 #define ST_STUFF_H
 
 #include "doomtype.h"
+#include "d_event.h"
 
 // Settings of the status bar and of the HUD numbers' colours.
 extern int sts_always_red;        // numbers in the pictures' own red
@@ -16,5 +17,9 @@ void ST_Start(void);
 
 void ST_Init(void);
 void ST_Drawer(boolean fullscreen, boolean refresh);
+
+void ST_Ticker(void);
+// Takes the event when the status bar (or its cheat matcher) uses it.
+boolean ST_Responder(event_t *ev);
 
 #endif

@@ -7,43 +7,6 @@
 #include "i_sound.h"
 #include "m_misc.h"
 
-// g_game
-#include <stdarg.h>
-#include <stdio.h>
-#include <string.h>
-#include "d_main.h"
-#include "doomstat.h"
-boolean G_CheckDemoStatus(void) { return false; }
-int forwardmove[2] = {0x19, 0x32};
-int sidemove[2] = {0x18, 0x28};
-int bodyquesize;
-boolean G_Responder(event_t *ev) { return false; }
-void G_BuildTiccmd(ticcmd_t *cmd) { memset(cmd, 0, sizeof *cmd); }
-void G_ReloadDefaults(void) {}
-void G_InitNew(skill_t skill, int episode, int map) {}
-void G_RecordDemo(const char *name) {}
-void G_BeginRecording(void) {}
-// Until demos can be played, a demo step of the title sequence moves on.
-void G_DeferedPlayDemo(const char *name) { D_AdvanceDemo(); }
-void G_SaveGameName(char *name, size_t size, int slot) { snprintf(name, size, "%s%d.dsg", savegamename, slot); }
-void G_LoadGame(const char *name, int slot, boolean command) {}
-// Until the game ticker exists, only the title pages tick.
-void G_Ticker(void)
-{
-  if (gamestate == GS_DEMOSCREEN)
-    D_PageTicker();
-}
-int demo_version = 203;
-int demo_insurance;
-void vorn_printf(const char *fmt, ...)
-{
-  va_list ap;
-  va_start(ap, fmt);
-  vprintf(fmt, ap);
-  va_end(ap);
-  putchar('\n');
-}
-
 // i_sound
 int snd_card = -1;
 int mus_card = -1;
@@ -52,13 +15,6 @@ void I_UpdateSound(void) {}
 void I_SubmitSound(void) {}
 
 
-// g_game
-#include "g_game.h"
-player_t players[MAXPLAYERS];
-wbstartstruct_t wminfo;
-int bodyqueslot;
-int precache = 1;
-void G_DeathMatchSpawnPlayer(int playernum) {}
 
 // s_sound
 #include "s_sound.h"
@@ -160,11 +116,6 @@ void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing) {}
 void P_ShootSpecialLine(mobj_t *thing, line_t *line) {}
 boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side) { return false; }
 
-// g_game (players)
-int compatibility;
-int variable_friction = 1;
-int autoaim;
-void G_PlayerReborn(int player) {}
 
 // s_sound (origins)
 void S_StopSound(const mobj_t *origin) {}
@@ -172,31 +123,6 @@ void S_StopSound(const mobj_t *origin) {}
 // hu_stuff
 void HU_Start(void) {}
 
-
-// g_game (play rules and settings)
-int comp[COMP_TOTAL], default_comp[COMP_TOTAL];
-int weapon_recoil, default_weapon_recoil;
-int player_bobbing = 1, default_player_bobbing = 1;
-int monsters_remember = 1, default_monsters_remember = 1;
-int monster_infighting = 1, default_monster_infighting = 1;
-int monster_backing, default_monster_backing;
-int monster_avoid_hazards = 1, default_monster_avoid_hazards = 1;
-int monster_friction = 1, default_monster_friction = 1;
-int help_friends = 1, default_help_friends = 1;
-int monkeys, default_monkeys;
-int classic_bfg, default_classic_bfg;
-int dogs, default_dogs;
-int dog_jumping = 1, default_dog_jumping = 1;
-int friend_distance = 128, default_friend_distance = 128;
-int default_demo_insurance = 2;
-int defaultskill = 3;
-int autorun;
-int vorn_weapon_toggles = 1;
-int default_bodyquesize = 32;
-int weapon_preferences[2][NUMWEAPONS + 1] = {
-  {6, 9, 4, 3, 2, 8, 5, 7, 1, 0},
-  {6, 9, 4, 3, 2, 8, 5, 7, 1, 0},
-};
 
 // hu_stuff
 #include "hu_stuff.h"
@@ -287,3 +213,102 @@ void F_Drawer(void) {}
 int wipe_StartScreen(int x, int y, int width, int height) { return 0; }
 int wipe_EndScreen(int x, int y, int width, int height) { return 0; }
 int wipe_ScreenWipe(int wipeno, int x, int y, int width, int height, int ticks) { return 1; }
+
+// g_game (savegames)
+#include <stdio.h>
+#include "doomstat.h"
+void G_SaveGameName(char *name, size_t size, int slot) { snprintf(name, size, "%s%d.dsg", savegamename, slot); }
+void G_LoadGame(const char *name, int slot, boolean command) {}
+void G_DoLoadGame(void) { gameaction = ga_nothing; }
+void G_DoSaveGame(void) { gameaction = ga_nothing; }
+
+// i_net: a single machine until the UDP transport is written.
+#include <stdlib.h>
+#include <string.h>
+#include "d_net.h"
+#include "i_net.h"
+#include "i_system.h"
+#include "m_argv.h"
+#include "z_zone.h"
+void I_InitNetwork(void)
+{
+  vorncom = (vorncom_t *)Z_Malloc(sizeof *vorncom, PU_STATIC, 0);
+  memset(vorncom, 0, sizeof *vorncom);
+  int p = M_CheckParm("-dup");
+  vorncom->ticdup = 1;
+  if (p && p < myargc - 1) {
+    int n = myargv[p + 1][0] - '0';
+    vorncom->ticdup = n < 1 ? 1 : n > 9 ? 9 : n;
+  }
+  vorncom->extratics = M_CheckParm("-extratic") ? 1 : 0;
+  if (M_CheckParm("-net"))
+    I_Error("I_InitNetwork: network games need the UDP transport, which this build lacks");
+  netgame = false;
+  vorncom->id = VORNCOM_ID;
+  vorncom->numnodes = vorncom->numplayers = 1;
+  vorncom->deathmatch = 0;
+  vorncom->consoleplayer = 0;
+}
+void I_NetCmd(void)
+{
+  if (vorncom->command == CMD_GET)
+    vorncom->remotenode = -1;
+  else if (vorncom->command != CMD_SEND)
+    I_Error("Bad net cmd: %i\n", vorncom->command);
+}
+
+
+// p_inter (player start values)
+#include "p_inter.h"
+int initial_health = 100;
+int initial_bullets = 50;
+int maxammo[NUMAMMO] = {200, 50, 300, 50};
+
+// st_stuff
+boolean ST_Responder(event_t *ev) { return false; }
+void ST_Ticker(void) {}
+
+// am_map
+void AM_Ticker(void) {}
+boolean AM_Responder(event_t *ev) { return false; }
+void AM_Stop(void) { automapactive = false; }
+void AM_clearMarks(void) {}
+
+// hu_stuff
+void HU_Ticker(void) {}
+boolean HU_Responder(event_t *ev) { return false; }
+char HU_dequeueChatChar(void) { return 0; }
+
+// wi_stuff: until the intermission screen exists, it ends on its first tic.
+static boolean wi_running;
+void WI_Start(wbstartstruct_t *wbstartstruct) { wi_running = true; }
+void WI_Ticker(void)
+{
+  if (wi_running) {
+    wi_running = false;
+    G_WorldDone();
+  }
+}
+
+// f_finale: until the finale exists, the text between two parts of the
+// commercial game moves straight on; the end of the game stays there.
+void F_StartFinale(void)
+{
+  gameaction = ga_nothing;
+  gamestate = GS_FINALE;
+  viewactive = false;
+  automapactive = false;
+}
+void F_Ticker(void)
+{
+  if (gamemode == commercial && gamemap != 30)
+    gameaction = ga_worlddone;
+}
+boolean F_Responder(event_t *ev) { return false; }
+
+// s_sound (pause)
+void S_PauseSound(void) {}
+void S_ResumeSound(void) {}
+
+// m_menu
+void M_StartControlPanel(void) { menuactive = true; }

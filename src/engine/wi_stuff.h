@@ -32,4 +32,9 @@ void WI_DrawBackground(void);
 
 void WI_Drawer(void);
 
+// Starts the intermission with the results of the level just completed;
+// the intermission ends by calling G_WorldDone.
+void WI_Start(wbstartstruct_t *wbstartstruct);
+void WI_Ticker(void);
+
 #endif

@@ -153,11 +153,12 @@ TEST_F(MobjStateTest, FollowsDurationsActionsAndCycles)
     now = 0;
     mobj_t *mo = new_object();
 
-    testing::internal::CaptureStdout();
+    // the warning is shown to the player as the console player's message
+    players[consoleplayer].message = nullptr;
     boolean kept = P_SetMobjState(mo, A);
     for (now = 1; now <= c.tics_run && !removed(mo); now++)
       P_MobjThinker(mo);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = players[consoleplayer].message ? players[consoleplayer].message : "";
 
     std::vector<call_t> want;
     for (auto [tic, st] : c.calls)
