@@ -267,6 +267,11 @@ void GetPackets(void)
 
 void NetUpdate(void)
 {
+  // before D_CheckNetGame there is no exchange (the renderer calls this
+  // between its stages whether or not a game runs)
+  if (!netbuffer)
+    return;
+
   int nowtime = I_GetTime() / ticdup;
   int newtics = nowtime - gametime;
   gametime = nowtime;

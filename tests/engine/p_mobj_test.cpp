@@ -315,9 +315,10 @@ TEST_F(SpawnTest, MapThingRules)
     m.thing(300, 200, c.type, c.angle, c.options);
     totalkills = 0;
     nomonsters = c.nomonsters;
-    testing::internal::CaptureStdout();
+    // the warning is shown to the player as the console player's message
+    players[consoleplayer].message = nullptr;
     load_as(m.build(), c.skill);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = players[consoleplayer].message ? players[consoleplayer].message : "";
     std::vector<mobj_t *> found = objects_of(c.expect);
     ASSERT_EQ(static_cast<int>(found.size()), c.count);
     for (mobj_t *mo : found) {

@@ -65,6 +65,13 @@ static program_run_t FreshRun(const std::string &tag)
   return run;
 }
 
+static void make_demo_file(const std::string &path, const Demo &demo)
+{
+  Bytes b = make_demo(demo);
+  std::ofstream out(path, std::ios::binary);
+  out.write((const char *)b.data(), (std::streamsize)b.size());
+}
+
 static std::string Expect(const program_result_t &r, const std::vector<std::string> &lines)
 {
   std::string missing;
@@ -365,8 +372,10 @@ TEST(StartupTest, TitleLoopEndsCleanlyOnQuitRequest)
       run.args.push_back("-config");
       run.args.push_back("test.cfg");
     }
-    // a lump file named like the demo, so that it can be added as data
-    WriteText(run.dir + "/x.lmp", "demo bytes");
+    // a demo long enough to be still playing when the quit request comes
+    Demo demo;
+    demo.tics.resize(70000);
+    make_demo_file(run.dir + "/x.lmp", demo);
     run.term_after = "ST_Init: Init status bar.";
     run.term_delay = 1.0;   // long enough for many title tics
     program_result_t r = RunProgram(run);
