@@ -26,8 +26,6 @@ void AM_Drawer(void);
 void AM_Ticker(void);
 // Takes the event when the automap uses it.
 boolean AM_Responder(event_t *ev);
-// Closes the automap.
-void AM_Stop(void);
 // Forgets the marks placed on the automap.
 void AM_clearMarks(void);
 

@@ -61,12 +61,4 @@ void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage)
 // Turns target into a corpse; source is the killer or null.
 void P_KillMobj(mobj_t *source, mobj_t *target);
 
-#include "doomdef.h"
-
-// What a player is given at birth (a patch may change them).
-extern int initial_health;
-extern int initial_bullets;
-// Ammunition limits per type before a backpack.
-extern int maxammo[NUMAMMO];
-
 #endif

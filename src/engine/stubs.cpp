@@ -258,11 +258,6 @@ void I_NetCmd(void)
 }
 
 
-// p_inter (player start values)
-#include "p_inter.h"
-int initial_health = 100;
-int initial_bullets = 50;
-int maxammo[NUMAMMO] = {200, 50, 300, 50};
 
 // st_stuff
 boolean ST_Responder(event_t *ev) { return false; }
@@ -271,7 +266,6 @@ void ST_Ticker(void) {}
 // am_map
 void AM_Ticker(void) {}
 boolean AM_Responder(event_t *ev) { return false; }
-void AM_Stop(void) { automapactive = false; }
 void AM_clearMarks(void) {}
 
 // hu_stuff
