@@ -80,13 +80,6 @@ const char *s_GOTPLASMA    = "You got the plasma gun!";
 const char *s_GOTSHOTGUN   = "You got the shotgun!";
 const char *s_GOTSHOTGUN2  = "You got the super shotgun!";
 
-// g_game (level exits)
-void G_ExitLevel(void)
-{
-  secretexit = false;
-  gameaction = ga_completed;
-}
-
 // p_spec (tags): a plain walk over the lines, lower numbers first.
 #include "r_defs.h"
 #include "r_state.h"
