@@ -17,6 +17,7 @@
 #include "info.h"
 #include "m_random.h"
 #include "p_inter.h"
+#include "p_map.h"
 #include "p_mobj.h"
 #include "p_tick.h"
 #include "play_level.h"
@@ -669,6 +670,24 @@ TEST_F(InterTest, CountedItems)
   EXPECT_FALSE(removed(odd));
 }
 
+TEST_F(InterTest, WalkingOverPickups)
+{
+  // The player walks east over a stimpack (refused at full health), a clip
+  // and a box of shells, through the collision code.
+  player_t *p = start();
+  mobj_t *stim = spawn(296, 256, item_type(SPR_STIM));
+  mobj_t *clip = spawn(336, 256, MT_CLIP);
+  mobj_t *shells = spawn(376, 256, item_type(SPR_SBOX));
+  for (int x = 256; x <= 400; x += 8)
+    ASSERT_TRUE(P_TryMove(p->mo, x * U, 256 * U, false)) << x;
+  EXPECT_FALSE(removed(stim));
+  EXPECT_TRUE(removed(clip));
+  EXPECT_TRUE(removed(shells));
+  EXPECT_EQ(p->ammo[am_clip], 60);
+  EXPECT_EQ(p->ammo[am_shell], 20);
+  EXPECT_EQ(p->bonuscount, 2 * BONUSADD);
+}
+
 //
 // Damage
 //
@@ -1217,6 +1236,29 @@ TEST_F(InterTest, KillCounts)
     P_DamageMobj(victim, src, src, 10000);
     EXPECT_EQ(players[0].killcount, c.kills0);
     EXPECT_EQ(players[1].killcount, c.kills1);
+    netgame = false;
+  }
+}
+
+TEST_F(InterTest, BarrelBlastKills)
+{
+  // The player shoots a barrel dead; it blames nobody, and its blast kills
+  // a zombie beside it a few tics later. Alone, the kill still counts for
+  // the first player; in a network game nobody gets it. The zombie drops
+  // its clip either way.
+  for (bool net : {false, true}) {
+    SCOPED_TRACE(net ? "network" : "alone");
+    player_t *p = start();
+    mobj_t *barrel = spawn(200, 100, MT_BARREL);
+    mobj_t *zombie = spawn(240, 100, MT_POSSESSED);
+    netgame = net;
+    P_DamageMobj(barrel, p->mo, p->mo, 100);
+    EXPECT_EQ(barrel->target, nullptr);
+    for (int tic = 0; tic < 35 && zombie->health > 0; tic++)
+      P_RunThinkers();
+    EXPECT_TRUE(zombie->flags & MF_CORPSE);
+    EXPECT_EQ(p->killcount, net ? 0 : 1);
+    EXPECT_EQ(objects_of(MT_CLIP).size(), 1u);
     netgame = false;
   }
 }
