@@ -196,6 +196,27 @@ sector_t *R_FakeFlat(sector_t *sec, sector_t *tempsec, int *floorlightlevel,
   return tempsec;
 }
 
+// Clips the angles of a span seen from the view point (relative to the
+// view direction) to the field of view; false when none of it is inside.
+static boolean ClipToView(angle_t *angle1, angle_t *angle2, angle_t span)
+{
+  angle_t tspan = *angle1 + clipangle;
+  if (tspan > 2 * clipangle) {
+    tspan -= 2 * clipangle;
+    if (tspan >= span)
+      return false;
+    *angle1 = clipangle;
+  }
+  tspan = clipangle - *angle2;
+  if (tspan > 2 * clipangle) {
+    tspan -= 2 * clipangle;
+    if (tspan >= span)
+      return false;
+    *angle2 = 0u - clipangle;
+  }
+  return true;
+}
+
 static void R_AddLine(seg_t *line)
 {
   static sector_t tempsec;
@@ -210,20 +231,8 @@ static void R_AddLine(seg_t *line)
   angle1 -= viewangle;
   angle2 -= viewangle;
 
-  angle_t tspan = angle1 + clipangle;
-  if (tspan > 2 * clipangle) {
-    tspan -= 2 * clipangle;
-    if (tspan >= span)
-      return;
-    angle1 = clipangle;
-  }
-  tspan = clipangle - angle2;
-  if (tspan > 2 * clipangle) {
-    tspan -= 2 * clipangle;
-    if (tspan >= span)
-      return;
-    angle2 = 0u - clipangle;
-  }
+  if (!ClipToView(&angle1, &angle2, span))
+    return;
 
   int x1 = viewangletox[(angle1 + ANG90) >> ANGLETOFINESHIFT];
   int x2 = viewangletox[(angle2 + ANG90) >> ANGLETOFINESHIFT];
@@ -295,20 +304,8 @@ static boolean R_CheckBBox(const fixed_t *bspcoord)
   if (span >= ANG180)
     return true;
 
-  angle_t tspan = angle1 + clipangle;
-  if (tspan > 2 * clipangle) {
-    tspan -= 2 * clipangle;
-    if (tspan >= span)
-      return false;
-    angle1 = clipangle;
-  }
-  tspan = clipangle - angle2;
-  if (tspan > 2 * clipangle) {
-    tspan -= 2 * clipangle;
-    if (tspan >= span)
-      return false;
-    angle2 = 0u - clipangle;
-  }
+  if (!ClipToView(&angle1, &angle2, span))
+    return false;
 
   int sx1 = viewangletox[(angle1 + ANG90) >> ANGLETOFINESHIFT];
   int sx2 = viewangletox[(angle2 + ANG90) >> ANGLETOFINESHIFT];

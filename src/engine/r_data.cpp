@@ -83,6 +83,20 @@ static inline uint32_t PatchColumnOfs(const byte *p, int x) { return (uint32_t)R
 // Textures
 //
 
+// The texture columns x1..x2-1 that a placement's picture covers, clipped
+// to the texture; the picture is loaded (and checked) on the way.
+static const byte *PlacementSpan(const texture_t *texture, const texpatch_t *tp, int *x1, int *x, int *x2)
+{
+  const byte *patch = CachePatch(tp->patch);
+  *x1 = tp->originx;
+  *x2 = *x1 + PatchWidth(patch);
+  *x = *x1 < 0 ? 0 : *x1;
+  if (*x2 > texture->width)
+    *x2 = texture->width;
+  return patch;
+}
+
+
 // Number of posts in column x of a checked picture, and whether a post
 // starts further from the column's start than `limit` bytes.
 static unsigned CountPosts(const byte *patch, int x, unsigned limit, boolean *bad)
@@ -120,11 +134,8 @@ static int R_GenerateLookup(int texnum)
     if (tp->patch > INT16_MAX)
       I_Error("R_GenerateLookup: patch lump %d of texture %.8s is beyond the column table's range",
               tp->patch, texture->name);
-    const byte *patch = CachePatch(tp->patch);
-    int x1 = tp->originx, x2 = x1 + PatchWidth(patch);
-    int x = x1 < 0 ? 0 : x1;
-    if (x2 > width)
-      x2 = width;
+    int x1, x, x2;
+    const byte *patch = PlacementSpan(texture, tp, &x1, &x, &x2);
     for (; x < x2; x++) {
       count[x].patches++;
       collump[x] = (int16_t)tp->patch;
@@ -149,11 +160,8 @@ static int R_GenerateLookup(int texnum)
       const texpatch_t *tp = &texture->patches[i];
       if (tp->patch < 0)
         continue;
-      const byte *patch = CachePatch(tp->patch);
-      int x1 = tp->originx, x2 = x1 + PatchWidth(patch);
-      int x = x1 < 0 ? 0 : x1;
-      if (x2 > width)
-        x2 = width;
+      int x1, x, x2;
+      const byte *patch = PlacementSpan(texture, tp, &x1, &x, &x2);
       for (; x < x2; x++) {
         if (count[x].patches <= 1)
           continue;
@@ -232,11 +240,8 @@ static void R_GenerateComposite(int texnum)
     const texpatch_t *tp = &texture->patches[i];
     if (tp->patch < 0)
       continue;
-    const byte *patch = CachePatch(tp->patch);
-    int x1 = tp->originx, x2 = x1 + PatchWidth(patch);
-    int x = x1 < 0 ? 0 : x1;
-    if (x2 > width)
-      x2 = width;
+    int x1, x, x2;
+    const byte *patch = PlacementSpan(texture, tp, &x1, &x, &x2);
     for (; x < x2; x++) {
       if (collump[x] >= 0)
         continue;
