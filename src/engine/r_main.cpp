@@ -68,8 +68,10 @@ static int PointOnDivSide(fixed_t x, fixed_t y, fixed_t lx, fixed_t ly,
     return x <= lx ? ldy > 0 : ldy < 0;
   if (!ldy)
     return y <= ly ? ldx < 0 : ldx > 0;
-  x -= lx;
-  y -= ly;
+  // Far-apart map coordinates wrap as the 32-bit arithmetic of the map
+  // format does, without signed overflow.
+  x = (fixed_t)((uint32_t)x - (uint32_t)lx);
+  y = (fixed_t)((uint32_t)y - (uint32_t)ly);
   // Opposite sign patterns decide the side without a multiplication.
   if ((ldy ^ ldx ^ x ^ y) < 0)
     return (ldy ^ x) < 0;
@@ -84,7 +86,8 @@ int R_PointOnSide(fixed_t x, fixed_t y, const node_t *node)
 int R_PointOnSegSide(fixed_t x, fixed_t y, const seg_t *line)
 {
   fixed_t lx = line->v1->x, ly = line->v1->y;
-  return PointOnDivSide(x, y, lx, ly, line->v2->x - lx, line->v2->y - ly);
+  return PointOnDivSide(x, y, lx, ly, (fixed_t)((uint32_t)line->v2->x - (uint32_t)lx),
+                        (fixed_t)((uint32_t)line->v2->y - (uint32_t)ly));
 }
 
 // The angle of the vector (x, y), found by octant through tantoangle.

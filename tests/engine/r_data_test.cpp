@@ -1,6 +1,7 @@
 // Texture, flat, colormap and translucency data from fixture WADs: name
 // lookups, column sources, and the errors of damaged lumps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stdio.h>
 #include <string>
@@ -35,7 +36,7 @@ void Load(const Wad &w)
 {
   Z_Init();
   const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
-  std::string path = testing::TempDir() + "rdata_" + info->name() + ".wad";
+  std::string path = testing::TempDir() + "rdata_" + info->name() + "_" + std::to_string((long)getpid()) + ".wad";
   w.write(path);
   char *files[] = {path.data(), nullptr};
   W_InitMultipleFiles(files);

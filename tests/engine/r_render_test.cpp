@@ -1,6 +1,7 @@
 // The player's view of fixture levels: walls, floors, ceilings, sky and
 // light land where the projection puts them, in both resolutions.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ void RenderLevel(const vornfix::Level &level)
   wad.append(vornfix::map_pwad("MAP01", level));
   const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
   std::string path = testing::TempDir() + "render_" + info->test_suite_name() + "_" +
-                     info->name() + ".wad";
+                     info->name() + "_" + std::to_string((long)getpid()) + ".wad";
   wad.write(path);
   char *files[] = {path.data(), nullptr};
   W_InitMultipleFiles(files);
