@@ -328,6 +328,26 @@ TEST(VornfixNodes, PointLocationFindsTheRoomOfPointsInside)
   }
 }
 
+// Mosaics where rounded cut points squeeze slivers of rooms to no width:
+// the tree is still built and every point away from the slivers is found.
+TEST(VornfixNodes, RoundingSliversStillBuild)
+{
+  for (unsigned seed : {103u, 108u, 173u, 393u}) {
+    Level lv;
+    ASSERT_NO_THROW(lv = mosaic(seed)) << seed;
+    int tried = 0;
+    for (int y = 1; y < 1300; y += 7)
+      for (int x = 1; x < 1600; x += 7) {
+        int want = sector_by_outline(lv, x + 0.5, y + 0.5);
+        if (want < 0)
+          continue;
+        tried++;
+        ASSERT_EQ(sector_of_subsector(lv, locate(lv, x + 0.5, y + 0.5)), want) << seed << " at " << x << "," << y;
+      }
+    EXPECT_GT(tried, 1000) << seed;
+  }
+}
+
 TEST(VornfixNodes, PointLocationInTheGridFindsEachRoom)
 {
   Level lv = grid_level(10);
