@@ -32,7 +32,7 @@ SDL_Keymod saved_keymod = KMOD_NONE;
 
 int (*I_GetTime)(void) = I_GetTime_Error;
 
-static Uint32 basetime;
+static Uint64 basetime;
 static int64_t I_GetTime_Scale = 1 << 24;
 static int fasttic;
 
@@ -55,8 +55,10 @@ struct exit_step_failed_t {};
 
 int I_GetTime_RealTime(void)
 {
-  // unsigned 32-bit on purpose: the clock wraps after about 34 hours
-  return (int)((SDL_GetTicks() - basetime) * 35u / 1000u);
+  // A 64-bit millisecond source: a 32-bit product of milliseconds and 35
+  // would wrap after about 34 hours and send the clock backwards, and the
+  // tic loop would then wait for a time that never comes.
+  return (int)((SDL_GetTicks64() - basetime) * 35u / 1000u);
 }
 
 int I_GetTime_Scaled(void)
@@ -94,7 +96,7 @@ void I_Init(void)
       rate = n;
   }
 
-  basetime = SDL_GetTicks();
+  basetime = SDL_GetTicks64();
   fasttic = 0;
   if (fastdemo)
     I_GetTime = I_GetTime_FastDemo;
