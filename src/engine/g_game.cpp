@@ -670,7 +670,11 @@ static void QueueBody(mobj_t *body)
 {
   if (bodyquesize > 0) {
     if (bodyque_alloc < bodyquesize) {
-      bodyque = (mobj_t **)Z_Realloc(bodyque, bodyquesize * sizeof *bodyque, PU_STATIC, 0);
+      // kept outside the zone: the queue outlives every level and heap check
+      mobj_t **grown = (mobj_t **)realloc(bodyque, bodyquesize * sizeof *bodyque);
+      if (!grown)
+        I_Error("G_CheckSpot: no memory for %d bodies", bodyquesize);
+      bodyque = grown;
       memset(bodyque + bodyque_alloc, 0, (bodyquesize - bodyque_alloc) * sizeof *bodyque);
       bodyque_alloc = bodyquesize;
     }

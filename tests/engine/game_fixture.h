@@ -1,0 +1,158 @@
+// A whole game over a fixture IWAD for the game-flow and demo tests: the
+// IWAD of an edition (every map a start room) plus optional extra lumps,
+// opened as the only data, with the play rules and the game state reset.
+#ifndef GAME_FIXTURE_H
+#define GAME_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "d_main.h"
+#include "d_net.h"
+#include "d_player.h"
+#include "doomstat.h"
+#include "g_game.h"
+#include "i_system.h"
+#include "m_argv.h"
+#include "m_random.h"
+#include "p_local.h"
+#include "p_map.h"
+#include "p_setup.h"
+#include "p_tick.h"
+#include "r_data.h"
+#include "vornfix.h"
+#include "w_wad.h"
+#include "z_zone.h"
+
+// A tic clock the tests move by hand.
+inline int fake_now;
+inline int FakeTime(void)
+{
+  return fake_now;
+}
+
+struct GameFixture : testing::Test {
+  std::string path;
+  bool opened = false;
+  std::vector<std::string> words;   // command line; kept alive for myargv
+  std::vector<char *> argv;
+
+  void set_args(const std::vector<std::string> &args)
+  {
+    words = {"winqel64"};
+    words.insert(words.end(), args.begin(), args.end());
+    argv.clear();
+    for (std::string &w : words)
+      argv.push_back(w.data());
+    argv.push_back(nullptr);
+    myargc = (int)words.size();
+    myargv = argv.data();
+  }
+
+  // The edition's IWAD without pictures, sprites or sounds, with the
+  // extra lumps after it.
+  static vornfix::Wad game_wad(vornfix::IwadMode mode)
+  {
+    vornfix::IwadOptions opt;
+    opt.mode = mode;
+    opt.graphics = false;
+    opt.sprites = false;
+    opt.sounds = false;
+    return vornfix::minimal_iwad(opt);
+  }
+
+  void open(const vornfix::Wad &wad, GameMode_t mode, const std::vector<std::string> &args = {})
+  {
+    set_args(args);
+    Z_Init();
+    opened = true;
+    gamemode = mode;
+    hasbraklevels = mode == commercial;
+    const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
+    path = testing::TempDir() + "game_" + info->test_suite_name() + "_" + info->name() + "_" +
+           std::to_string(getpid()) + ".wad";
+    wad.write(path);
+    char *files[] = {path.data(), nullptr};
+    W_InitMultipleFiles(files);
+    general_translucency = 0;
+    R_InitData();
+    reset_game();
+  }
+
+  // A single-player game with the configured rules, nothing pending.
+  static void reset_game()
+  {
+    netgame = false;
+    deathmatch = 0;
+    startskill = sk_medium;
+    clnomonsters = clrespawnparm = clfastparm = false;
+    default_dogs = 0;
+    G_ReloadDefaults();
+    rngseed = 1993;
+    playeringame[0] = true;
+    memset(players, 0, sizeof players);
+    gameaction = ga_nothing;
+    gamestate = GS_DEMOSCREEN;
+    gametic = basetic = 0;
+    paused = 0;
+    menuactive = automapactive = false;
+    demorecording = demoplayback = singledemo = timingdemo = fastdemo = false;
+    advancedemo = false;
+    secretexit = false;
+    precache = 0;
+    bodyquesize = 32;
+    ticdup = 1;
+    fake_now = 0;
+    I_GetTime = FakeTime;
+    D_ResetNet();
+  }
+
+  void TearDown() override
+  {
+    if (!opened)
+      return;
+    opened = false;
+    G_SetFastParms(0);
+    P_FreeSecNodeList();
+    Z_FreeTags(PU_CACHE, PU_CACHE);
+    intercepts = intercept_p = nullptr;
+    num_intercepts = 0;
+    Z_Close();
+    if (!path.empty())
+      unlink(path.c_str());
+    myargc = 0;
+    myargv = nullptr;
+    reset_game_globals();
+    I_GetTime = I_GetTime_Error;
+  }
+
+  static void reset_game_globals()
+  {
+    netgame = false;
+    deathmatch = 0;
+    demorecording = demoplayback = singledemo = timingdemo = false;
+    gameaction = ga_nothing;
+    gamestate = GS_DEMOSCREEN;
+    gametic = 0;
+    demo_version = 203;
+    precache = 1;
+    for (int i = 1; i < MAXPLAYERS; i++)
+      playeringame[i] = false;
+  }
+
+  // Runs one game tic with the command cmd for every player in game.
+  static void tic(const ticcmd_t &cmd = ticcmd_t())
+  {
+    for (int i = 0; i < MAXPLAYERS; i++)
+      netcmds[i][(gametic / ticdup) % BACKUPTICS] = cmd;
+    G_Ticker();
+    gametic++;
+  }
+};
+
+#endif
