@@ -42,8 +42,6 @@
 const fixed_t xspeed[8] = {FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000, 0, 47000};
 const fixed_t yspeed[8] = {0, 47000, FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000};
 
-#define BASETHRESHOLD 100   // tics of stubbornness after a new target
-
 // Patched sizes and speeds can push sums past 32 bits; the game's numbers
 // wrap, so the arithmetic is done wide and wrapped back.
 static int32_t P_Wrap(int64_t v)

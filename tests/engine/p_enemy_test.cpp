@@ -1,0 +1,728 @@
+// Monster AI and monster actions over fixture levels: waking by sight and
+// by sound through the sectors, chasing and stepping, attack decisions,
+// hitscan damage, friends beside the player, dropoffs, boss deaths, and
+// monsters made strange by patched tables.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "d_player.h"
+#include "doomstat.h"
+#include "g_game.h"
+#include "info.h"
+#include "m_random.h"
+#include "p_action.h"
+#include "p_enemy.h"
+#include "p_inter.h"
+#include "p_local.h"
+#include "p_map.h"
+#include "p_mobj.h"
+#include "p_tick.h"
+#include "play_level.h"
+#include "r_main.h"
+#include "r_state.h"
+#include "vornfix.h"
+
+namespace {
+
+const fixed_t U = FRACUNIT;
+
+state_t saved_states[NUMSTATES];
+mobjinfo_t saved_mobjinfo[NUMMOBJTYPES];
+
+struct EnemyTest : PlayLevelTest {
+  void SetUp() override
+  {
+    PlayLevelTest::SetUp();
+    memcpy(saved_states, states, sizeof(states));
+    memcpy(saved_mobjinfo, mobjinfo, sizeof(mobjinfo));
+    reset_rules();
+  }
+  void TearDown() override
+  {
+    memcpy(states, saved_states, sizeof(states));
+    memcpy(mobjinfo, saved_mobjinfo, sizeof(mobjinfo));
+    reset_rules();
+    PlayLevelTest::TearDown();
+  }
+
+  static void reset_rules()
+  {
+    memset(comp, 0, sizeof(comp));
+    demo_version = 203;
+    demo_insurance = 0;
+    netgame = false;
+    fastparm = false;
+    monster_infighting = 1;
+    monsters_remember = 1;
+    monster_backing = 0;
+    monster_avoid_hazards = 1;
+    monster_friction = 1;
+    help_friends = 1;
+    friend_distance = 128;
+    dog_jumping = 1;
+    gameaction = ga_nothing;
+    M_ClearRandom();
+  }
+
+  // Loads the level with player 1 at its start, alive with full health.
+  player_t *start(const vornfix::Level &lv)
+  {
+    load(lv, true);
+    player_t *p = &players[0];
+    p->playerstate = PST_LIVE;
+    p->health = p->mo->health = 100;
+    p->readyweapon = wp_pistol;
+    return p;
+  }
+};
+
+mobj_t *spawn(int x, int y, mobjtype_t type, angle_t angle = 0)
+{
+  mobj_t *mo = P_SpawnMobj(x * U, y * U, ONFLOORZ, type);
+  mo->angle = angle;
+  return mo;
+}
+
+void make_friend(mobj_t *mo)
+{
+  mo->flags |= MF_FRIEND;
+  P_UpdateThinker(&mo->thinker);
+}
+
+void run(int tics)
+{
+  for (int i = 0; i < tics; i++) {
+    P_RunThinkers();
+    leveltime++;
+  }
+}
+
+fixed_t distance(const mobj_t *a, const mobj_t *b)
+{
+  return P_AproxDistance(a->x - b->x, a->y - b->y);
+}
+
+bool asleep(const mobj_t *mo)
+{
+  return mo->state->action == actionf_t(A_Look);
+}
+
+// Two looks, as in the spawn state's two frames: a search for players
+// that starts just past the only player in the game stops there, and the
+// next one begins with it.
+void look(mobj_t *mo)
+{
+  A_Look(mo);
+  if (asleep(mo))
+    A_Look(mo);
+}
+
+// A room for the player (sector 0), a corridor along its top east edge
+// (sector 1) and a room beyond (sector 2) that the player's room cannot
+// see into. The player starts at (128, 64) facing east.
+vornfix::Level around_the_corner()
+{
+  vornfix::MapBuilder b;
+  b.rect(0, 0, 256, 256);
+  b.rect(256, 192, 512, 256);
+  b.rect(448, 256, 704, 512);
+  b.thing(128, 64, 1);
+  return b.build();
+}
+
+// The lines joining sectors a and b.
+std::vector<line_t *> lines_between(int a, int b)
+{
+  std::vector<line_t *> v;
+  for (int i = 0; i < numlines; i++) {
+    line_t *l = &lines[i];
+    if (!l->frontsector || !l->backsector)
+      continue;
+    int f = static_cast<int>(l->frontsector - sectors);
+    int k = static_cast<int>(l->backsector - sectors);
+    if ((f == a && k == b) || (f == b && k == a))
+      v.push_back(l);
+  }
+  return v;
+}
+
+TEST_F(EnemyTest, WakesOnSight)
+{
+  // A zombieman 256 units east of the player (who stands at the room's
+  // centre), facing east, west or north.
+  struct {
+    const char *name;
+    int x;
+    angle_t facing;
+    uint32_t flags;
+    bool wakes;
+  } cases[] = {
+    {"facing the player", 384, ANG180, 0, true},
+    {"its back to the player", 384, 0, 0, false},
+    {"its back turned but the player is close", 316, 0, 0, true},
+    {"side-on sees a quarter turn round", 384, ANG90, 0, true},
+    {"an ambusher still wakes on sight", 384, ANG180, MF_AMBUSH, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(vornfix::single_room(512, 512));
+    ASSERT_EQ(p->mo->x, 256 * U);
+    mobj_t *mo = spawn(c.x, 256, MT_POSSESSED, c.facing);
+    mo->flags |= c.flags;
+    look(mo);
+    EXPECT_EQ(!asleep(mo), c.wakes);
+    EXPECT_EQ(mo->target == p->mo, c.wakes);
+  }
+}
+
+TEST_F(EnemyTest, AwakeMonsterWalksTowardThePlayer)
+{
+  // However much it stops to attack, in two seconds it closes in.
+  const mobjtype_t types[] = {MT_POSSESSED, MT_SERGEANT, MT_TROOP};
+  for (mobjtype_t type : types) {
+    SCOPED_TRACE(type);
+    player_t *p = start(vornfix::single_room(1024, 256));
+    // The start is at (512, 128); the monster 400 units west, facing it.
+    mobj_t *mo = spawn(112, 128, type, 0);
+    look(mo);
+    ASSERT_FALSE(asleep(mo));
+    fixed_t before = distance(mo, p->mo);
+    run(70);
+    EXPECT_LT(distance(mo, p->mo), before - 64 * U);
+  }
+}
+
+TEST_F(EnemyTest, SoundWakesMonstersOutOfSight)
+{
+  struct {
+    const char *name;
+    bool noise;
+    int soundblocks;       // lines on the way given the sound-block flag
+    bool closed_corridor;  // the corridor's ceiling on its floor
+    uint32_t flags;
+    bool heard, wakes;
+  } cases[] = {
+    {"no noise", false, 0, false, 0, false, false},
+    {"a shot is heard round the corner", true, 0, false, 0, true, true},
+    {"one sound-blocking line is passed", true, 1, false, 0, true, true},
+    {"the second sound-blocking line stops it", true, 2, false, 0, false, false},
+    {"a closed door stops it", true, 0, true, 0, false, false},
+    {"an ambusher hears but waits for sight", true, 0, false, MF_AMBUSH, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(around_the_corner());
+    mobj_t *mo = spawn(640, 448, MT_POSSESSED, ANG180);
+    mo->flags |= c.flags;
+    ASSERT_FALSE(P_CheckSight(mo, p->mo));
+
+    if (c.soundblocks >= 1)
+      for (line_t *l : lines_between(0, 1))
+        l->flags |= ML_SOUNDBLOCK;
+    if (c.soundblocks >= 2)
+      for (line_t *l : lines_between(1, 2))
+        l->flags |= ML_SOUNDBLOCK;
+    if (c.closed_corridor)
+      sectors[1].ceilingheight = sectors[1].floorheight;
+
+    if (c.noise)
+      P_NoiseAlert(p->mo, p->mo);
+    EXPECT_EQ(sectors[2].soundtarget == p->mo, c.heard);
+
+    look(mo);
+    EXPECT_EQ(!asleep(mo), c.wakes);
+  }
+}
+
+TEST_F(EnemyTest, SoundPropagationIsBoundedOnLongChains)
+{
+  // A chain of 400 small sectors: the flood reaches the far end without
+  // running out of stack, and a second noise does not re-flood.
+  vornfix::MapBuilder b;
+  for (int i = 0; i < 400; i++)
+    b.rect(i * 16, 0, i * 16 + 16, 64);
+  b.thing(8, 32, 1);
+  player_t *p = start(b.build());
+  P_NoiseAlert(p->mo, p->mo);
+  EXPECT_EQ(sectors[numsectors - 1].soundtarget, p->mo);
+  EXPECT_EQ(sectors[numsectors - 1].soundtraversed, 1);
+  EXPECT_EQ(p->mo->thinker.references, static_cast<uint32_t>(numsectors));
+  P_NoiseAlert(p->mo, p->mo);
+  EXPECT_EQ(p->mo->thinker.references, static_cast<uint32_t>(numsectors));
+}
+
+// The damage the next hitscan bullets of a class will do, read from a
+// copy of the generator so that the real draws are unchanged.
+std::vector<int> next_bullet_damage(pr_class_t cls, int bullets)
+{
+  rng_t saved = rng;
+  std::vector<int> v;
+  for (int i = 0; i < bullets; i++) {
+    P_Random(cls);
+    P_Random(cls);
+    v.push_back((P_Random(cls) % 5 + 1) * 3);
+  }
+  rng = saved;
+  return v;
+}
+
+TEST_F(EnemyTest, HitscanDamageFollowsItsDraws)
+{
+  // Each class has its own stream (demo insurance on), so the bullets'
+  // draws can be foreseen. The shooter stands so close that no spread
+  // misses, and both stand inside one blockmap cell: a shot only finds
+  // objects linked in the cells it passes through.
+  vornfix::MapBuilder b;
+  b.rect(0, 0, 512, 512);
+  b.thing(200, 200, 1);
+  const vornfix::Level room = b.build();
+  struct {
+    const char *name;
+    mobjtype_t type;
+    void (*attack)(mobj_t *);
+    pr_class_t cls;
+    int bullets;
+  } cases[] = {
+    {"zombieman", MT_POSSESSED, A_PosAttack, pr_posattack, 1},
+    {"shotgun guy", MT_SHOTGUY, A_SPosAttack, pr_sposattack, 3},
+    {"heavy weapon dude", MT_CHAINGUY, A_CPosAttack, pr_cposattack, 1},
+  };
+  for (const auto &c : cases) {
+    for (uint32_t seed = 1; seed <= 6; seed++) {
+      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+      player_t *p = start(room);
+      demo_insurance = 1;
+      rngseed = seed;
+      M_ClearRandom();
+      mobj_t *mo = spawn(200 - 24, 200, c.type);
+      P_SetTarget(&mo->target, p->mo);
+      std::vector<int> dmg = next_bullet_damage(c.cls, c.bullets);
+      int total = 0;
+      for (int d : dmg) {
+        EXPECT_GE(d, 3);
+        EXPECT_LE(d, 15);
+        EXPECT_EQ(d % 3, 0);
+        total += d;
+      }
+      c.attack(mo);
+      EXPECT_EQ(p->mo->health, 100 - total);
+      EXPECT_EQ(mo->angle, R_PointToAngle2(mo->x, mo->y, p->mo->x, p->mo->y));
+    }
+  }
+  rngseed = 1993;
+  M_ClearRandom();
+}
+
+TEST_F(EnemyTest, AttacksWithoutTargetDoNothing)
+{
+  void (*const attacks[])(mobj_t *) = {
+    A_PosAttack,  A_SPosAttack,  A_CPosAttack, A_TroopAttack, A_SargAttack,
+    A_HeadAttack, A_BruisAttack, A_CyberAttack, A_BspiAttack, A_SkelMissile,
+    A_SkelWhoosh, A_SkelFist,    A_FatAttack1, A_FatAttack2,  A_FatAttack3,
+    A_SkullAttack, A_PainAttack, A_VileTarget, A_VileAttack,  A_FaceTarget,
+  };
+  start(vornfix::single_room(512, 512));
+  mobj_t *mo = spawn(100, 100, MT_TROOP);
+  int things = 0;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+    things++;
+  rng_t before = rng;
+  for (auto attack : attacks)
+    attack(mo);
+  int after = 0;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+    after++;
+  EXPECT_EQ(after, things);   // nothing spawned
+  EXPECT_EQ(memcmp(&rng, &before, sizeof(rng)), 0);   // nothing drawn
+  EXPECT_EQ(mo->angle, 0u);
+}
+
+TEST_F(EnemyTest, FriendsFightBesideThePlayer)
+{
+  // A friend that has not fought since its last look goes back to the
+  // player unless it can shoot: the melee fighters stay with the player
+  // at first and set off after the enemy at their next target check.
+  enum { PLAYER, ENEMY };
+  struct {
+    const char *name;
+    mobjtype_t friend_type;
+    bool enemy;
+    int first_target;
+  } cases[] = {
+    {"an imp friend alone", MT_TROOP, false, PLAYER},
+    {"an imp friend and a zombieman", MT_TROOP, true, ENEMY},
+    {"a demon friend and a zombieman", MT_SERGEANT, true, PLAYER},
+    {"a dog and a zombieman", MT_DOGS, true, PLAYER},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(vornfix::single_room(1024, 1024));
+    // The player at (512, 512); the friend beside it, the enemy ahead.
+    mobj_t *fr = spawn(512, 448, c.friend_type);
+    make_friend(fr);
+    mobj_t *enemy = nullptr;
+    if (c.enemy) {
+      // Facing away, so that it does not wake first; without its gun, so
+      // that whatever hurts the player can only be the friend.
+      mobjinfo[MT_POSSESSED].missilestate = S_NULL;
+      enemy = spawn(800, 512, MT_POSSESSED, 0);
+    }
+    look(fr);
+    EXPECT_EQ(fr->target, c.first_target == PLAYER ? p->mo : enemy);
+
+    // The friend never attacks the player, and gets the enemy in the end.
+    bool hurt = false;
+    for (int t = 0; t < 35 * 30 && !hurt; t++) {
+      run(1);
+      if (fr->target == p->mo) {
+        EXPECT_NE(fr->state, &states[fr->info->meleestate]);
+        EXPECT_NE(fr->state, &states[fr->info->missilestate]);
+      }
+      hurt = enemy && enemy->health < enemy->info->spawnhealth;
+    }
+    EXPECT_EQ(p->mo->health, 100);
+    EXPECT_EQ(hurt, c.enemy);
+  }
+}
+
+TEST_F(EnemyTest, FriendsAndEnemiesDecline)
+{
+  struct {
+    const char *name;
+    bool actor_friend, target_friend;
+    bool melee;
+  } cases[] = {
+    {"enemy at a player", false, true, true},
+    {"enemy at an enemy", false, false, true},
+    {"friend at an enemy", true, false, true},
+    {"friend at a friend", true, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(512, 512));
+    mobj_t *a = spawn(100, 100, MT_SERGEANT);
+    mobj_t *t = spawn(140, 100, MT_TROOP);
+    if (c.actor_friend)
+      make_friend(a);
+    if (c.target_friend)
+      make_friend(t);
+    P_SetTarget(&a->target, t);
+    EXPECT_EQ(P_CheckMeleeRange(a), c.melee);
+    if (!c.melee) {
+      EXPECT_FALSE(P_CheckMissileRange(a));
+    }
+  }
+}
+
+TEST_F(EnemyTest, MissileRangeByType)
+{
+  // Ready to fire (reactiontime 0); over many draws a monster fires at
+  // some point unless its distance rule refuses outright.
+  struct {
+    const char *name;
+    mobjtype_t type;
+    int dist;
+    bool ever;   // can it ever fire at this distance
+  } cases[] = {
+    {"revenant inside its fist range", MT_UNDEAD, 190 + 64, false},
+    {"arch-vile too far (it has no melee)", MT_VILE, 64 + 128 + 897, false},
+    {"arch-vile just near enough", MT_VILE, 64 + 128 + 896, true},
+    {"arch-vile near", MT_VILE, 300, true},
+    {"imp near", MT_TROOP, 150, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(2048, 512));
+    mobj_t *a = spawn(64, 256, c.type);
+    mobj_t *t = spawn(64 + c.dist, 256, MT_POSSESSED);
+    P_SetTarget(&a->target, t);
+    a->reactiontime = 0;
+    bool fired = false;
+    for (int i = 0; i < 64; i++)
+      fired |= P_CheckMissileRange(a) != 0;
+    EXPECT_EQ(fired, c.ever);
+  }
+}
+
+TEST_F(EnemyTest, ChaseDirections)
+{
+  // A monster in the middle of an open room, with no earlier direction:
+  // a vector with both parts beyond 10 units goes diagonally at once.
+  struct {
+    const char *name;
+    int dx, dy;
+    int dir;
+  } cases[] = {
+    {"north-east", 100, 100, DI_NORTHEAST},
+    {"south-east", 100, -100, DI_SOUTHEAST},
+    {"north-west", -100, 100, DI_NORTHWEST},
+    {"south-west", -100, -100, DI_SOUTHWEST},
+    {"east, the north part within 10 units", 100, 10, DI_EAST},
+    {"south, the east part within 10 units", 10, -100, DI_SOUTH},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(1024, 1024));
+    mobj_t *mo = spawn(300, 300, MT_POSSESSED);
+    mo->movedir = DI_NODIR;
+    fixed_t x = mo->x, y = mo->y;
+    // A vector along one axis goes that way whether or not the draw swaps
+    // the axes, since the other one is empty.
+    P_PickChaseDir(mo, c.dx * U, c.dy * U);
+    EXPECT_EQ(mo->movedir, c.dir);
+    EXPECT_FALSE(mo->x == x && mo->y == y);   // it stepped
+    EXPECT_GE(mo->movecount, 0);
+    EXPECT_LE(mo->movecount, 15);
+  }
+}
+
+TEST_F(EnemyTest, ChaseDirectionAroundAWall)
+{
+  // A monster that came from the east, against the east wall: east is
+  // the way back, never taken while another way is open.
+  start(vornfix::single_room(512, 512));
+  mobj_t *mo = spawn(512 - 21, 256, MT_POSSESSED);
+  for (int i = 0; i < 10; i++) {
+    mo->movedir = DI_WEST;   // came from the east: east is the way back
+    P_PickChaseDir(mo, 100 * U, 0);
+    EXPECT_NE(mo->movedir, DI_EAST);
+    EXPECT_NE(mo->movedir, DI_NODIR);
+  }
+}
+
+TEST_F(EnemyTest, StepRules)
+{
+  struct {
+    const char *name;
+    int x, movedir;
+    int speed;
+    bool moved;
+    fixed_t dx, dy;
+  } cases[] = {
+    {"no direction", 100, DI_NODIR, 8, false, 0, 0},
+    {"east", 100, DI_EAST, 8, true, 8 * U, 0},
+    {"north-east is shorter", 100, DI_NORTHEAST, 8, true, 8 * 47000, 8 * 47000},
+    {"speed 0 stands", 100, DI_NORTH, 0, true, 0, 0},
+    {"into the wall", 22, DI_WEST, 8, false, 0, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(512, 512));
+    mobjinfo[MT_POSSESSED].speed = c.speed;
+    mobj_t *mo = spawn(c.x, 200, MT_POSSESSED);
+    mo->movedir = static_cast<int16_t>(c.movedir);
+    fixed_t x = mo->x, y = mo->y;
+    EXPECT_EQ(P_Move(mo, 0) != 0, c.moved);
+    EXPECT_EQ(mo->x - x, c.dx);
+    EXPECT_EQ(mo->y - y, c.dy);
+  }
+}
+
+TEST_F(EnemyTest, WeirdDirectionIsFatal)
+{
+  EXPECT_EXIT(
+      {
+        start(vornfix::single_room(512, 512));
+        mobj_t *mo = spawn(100, 256, MT_POSSESSED);
+        mo->movedir = 9;
+        P_Move(mo, 0);
+      },
+      testing::ExitedWithCode(255), "Weird actor->movedir!");
+}
+
+TEST_F(EnemyTest, DropoffEdges)
+{
+  // ledge_rooms: room 0 (x 0..256) is the ledge at height `drop`, room 1
+  // (x 256..512) the floor below.
+  struct {
+    const char *name;
+    int drop, x;
+    bool near;
+  } cases[] = {
+    {"overhanging a tall drop", 64, 250, true},
+    {"back from the edge", 64, 128, false},
+    {"a drop of a step", 24, 250, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::ledge_rooms(c.drop));
+    mobj_t *mo = spawn(c.x, 128, MT_POSSESSED);
+    ASSERT_EQ(mo->z, c.drop * U);
+    EXPECT_EQ(P_NearDropoff(mo) != 0, c.near);
+    if (c.near) {
+      EXPECT_LT(dropoff_deltax, 0);   // away, back onto the ledge
+      EXPECT_LT(abs(dropoff_deltay), -dropoff_deltax / 1000);
+    }
+  }
+}
+
+TEST_F(EnemyTest, BossDeaths)
+{
+  struct {
+    const char *name;
+    GameMode_t mode;
+    int episode, map;
+    mobjtype_t type;
+    bool other_alive, players_dead;
+    bool exits;
+  } cases[] = {
+    {"cyberdemon ends episode 2", registered, 2, 8, MT_CYBORG, false, false, true},
+    {"a baron on episode 2 does nothing", registered, 2, 8, MT_BRUISER, false, false, false},
+    {"another cyberdemon lives", registered, 2, 8, MT_CYBORG, true, false, false},
+    {"all players dead", registered, 2, 8, MT_CYBORG, false, true, false},
+    {"wrong map", registered, 2, 7, MT_CYBORG, false, false, false},
+    {"spider ends episode 3", registered, 3, 8, MT_SPIDER, false, false, true},
+    {"episode 1 lowers floors instead", registered, 1, 8, MT_BRUISER, false, false, false},
+    {"commercial map 7 mancubus moves floors", commercial, 1, 7, MT_FATSO, false, false, false},
+    {"commercial map 7 other types", commercial, 1, 7, MT_CYBORG, false, false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(vornfix::single_room(512, 512));
+    gamemode = c.mode;
+    gameepisode = c.episode;
+    gamemap = c.map;
+    gameaction = ga_nothing;
+    mobj_t *boss = spawn(100, 100, c.type);
+    boss->health = 0;
+    if (c.other_alive)
+      spawn(400, 400, c.type);
+    if (c.players_dead)
+      p->health = 0;
+    A_BossDeath(boss);
+    EXPECT_EQ(gameaction == ga_completed, c.exits);
+  }
+  gamemode = commercial;
+}
+
+// The lost souls in the level: all of them, and those alive and charging.
+void count_skulls(int *all, int *charging)
+{
+  *all = *charging = 0;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
+    if (th->function != reinterpret_cast<think_t>(P_MobjThinker))
+      continue;
+    const mobj_t *mo = reinterpret_cast<const mobj_t *>(th);
+    if (mo->type != MT_SKULL)
+      continue;
+    ++*all;
+    if (mo->health > 0 && (mo->flags & MF_SKULLFLY))
+      ++*charging;
+  }
+}
+
+TEST_F(EnemyTest, PainElementalSpitsOnlyWhereThereIsRoom)
+{
+  // The elemental spits towards a zombieman; the room's west wall is at 0.
+  struct {
+    const char *name;
+    int x, target_x;
+    int skulls;     // lost souls already in the level (dead ones count)
+    bool comp_pain_on, comp_skull_on;
+    int spawned, charging;
+  } cases[] = {
+    {"open room", 100, 450, 0, false, false, 1, 1},
+    {"facing the wall", 60, 10, 0, false, false, 0, 0},
+    {"facing the wall, old rule: spat into it and killed", 60, 10, 0, false, true, 1, 0},
+    {"twenty souls and the old limit", 100, 450, 20, true, false, 1, 1},
+    {"twenty-one souls and the old limit", 100, 450, 21, true, false, 0, 0},
+    {"twenty-one souls without it", 100, 450, 21, false, false, 1, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(512, 512));
+    comp[comp_pain] = c.comp_pain_on;
+    comp[comp_skull] = c.comp_skull_on;
+    for (int i = 0; i < c.skulls; i++) {
+      mobj_t *s = spawn(40 + (i % 7) * 64, 440 - (i / 7) * 48, MT_SKULL);
+      if (i % 2)
+        s->health = 0;   // a dead one
+    }
+    mobj_t *pe = spawn(c.x, 100, MT_PAIN);
+    mobj_t *t = spawn(c.target_x, 100, MT_POSSESSED);
+    P_SetTarget(&pe->target, t);
+    int all0, charging0;
+    count_skulls(&all0, &charging0);
+    A_PainAttack(pe);
+    int all1, charging1;
+    count_skulls(&all1, &charging1);
+    EXPECT_EQ(all1 - all0, c.spawned);
+    EXPECT_EQ(charging1 - charging0, c.charging);
+  }
+}
+
+TEST_F(EnemyTest, MushroomThrowsASquareOfFireballs)
+{
+  struct {
+    int damage, fireballs;
+  } cases[] = {{16, 25}, {0, 1}, {7, 4}, {8, 9}, {-5, 0}, {100000, 65 * 65}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.damage);
+    start(vornfix::single_room(512, 512));
+    mobjinfo[MT_BARREL].damage = c.damage;
+    mobj_t *mo = spawn(128, 128, MT_BARREL);
+    A_Mushroom(mo);
+    int n = 0;
+    for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+      if (th->function == reinterpret_cast<think_t>(P_MobjThinker)
+          && reinterpret_cast<mobj_t *>(th)->type == MT_FATSHOT)
+        n++;
+    EXPECT_EQ(n, c.fireballs);
+  }
+}
+
+TEST_F(EnemyTest, StrangeMonstersDoNotBreakTheChase)
+{
+  // Patched sizes, speeds and health, objects outside the map, and see
+  // states that loop without tics: a long chase ends with nothing worse
+  // than a warning.
+  struct {
+    const char *name;
+    int speed, radius, health;
+    int x, y;
+    bool zero_tic_loop;
+  } cases[] = {
+    {"speed 0", 0, 20 * U, 20, 100, 100, false},
+    {"huge speed", 0x7fffffff, 20 * U, 20, 100, 100, false},
+    {"negative speed", -12, 20 * U, 20, 100, 100, false},
+    {"radius 0", 8, 0, 20, 100, 100, false},
+    {"huge radius", 8, 0x7fffffff, 20, 100, 100, false},
+    {"health 0", 8, 20 * U, 0, 100, 100, false},
+    {"huge health", 8, 20 * U, 0x7fffffff, 100, 100, false},
+    {"placed inside the wall", 8, 20 * U, 20, 512, 100, false},
+    {"placed far outside the map", 8, 20 * U, 20, 30000, -30000, false},
+    {"see states of zero tics", 8, 20 * U, 20, 100, 100, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const mobjtype_t types[] = {MT_POSSESSED, MT_TROOP, MT_UNDEAD, MT_SKULL, MT_VILE, MT_DOGS};
+    for (mobjtype_t type : types) {
+      SCOPED_TRACE(type);
+      memcpy(states, saved_states, sizeof(states));
+      memcpy(mobjinfo, saved_mobjinfo, sizeof(mobjinfo));
+      player_t *p = start(vornfix::single_room(512, 512));
+      mobjinfo[type].speed = c.speed;
+      mobjinfo[type].radius = c.radius;
+      mobjinfo[type].spawnhealth = c.health;
+      mobjinfo[type].mass = 0;
+      if (c.zero_tic_loop) {
+        states[mobjinfo[type].seestate].tics = 0;
+        states[mobjinfo[type].seestate].nextstate = static_cast<statenum_t>(mobjinfo[type].seestate);
+      }
+      mobj_t *mo = spawn(c.x, c.y, type, ANG180);
+      mobj_t *fr = spawn(c.x, c.y + 64, type, ANG180);
+      make_friend(fr);
+      P_SetTarget(&mo->target, p->mo);
+      P_SetMobjState(mo, mo->info->seestate);
+      run(105);
+      SUCCEED();
+    }
+  }
+}
+
+}  // namespace
