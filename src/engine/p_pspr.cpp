@@ -8,6 +8,7 @@
 // follows the weapon overlay's position.
 #include "p_pspr.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "d_items.h"
@@ -188,24 +189,27 @@ boolean P_CheckAmmo(player_t *player)
 // The overlay state machine
 //
 
-// Visit marks of P_SetPsprite: a state is seen in the current pass when its
-// mark equals that pass's number. Nested passes (an action that sets the
-// other overlay) take new numbers and leave the outer pass's marks alone.
+// A patched table can make weapon states loop without taking any time, or
+// make their actions enter one another without end. P_SetPsprite stops
+// both: a pass marks the states it enters (a state it meets again is a
+// loop; nested passes take new numbers), a pass enters at most NUMSTATES
+// states (nested passes may overwrite an outer pass's marks), and nesting
+// is cut off at MAXPSPDEPTH. The built-in actions nest a few levels (the
+// ready state starts the attack, whose routine starts the flash). When a
+// limit is hit, every pass under way stops.
+#define MAXPSPDEPTH 32
 static uint32_t psp_seen[NUMSTATES];
 static uint32_t psp_pass;
-
-// Actions set overlays from inside a state change (the flash of a shot,
-// the attack started by the ready state): a few levels deep. A patched
-// table can make the chain feed itself; it is cut off at this depth.
-#define MAXPSPDEPTH 32
-static int psp_depth;
+static int      psp_depth;
+static boolean  psp_abort;
 
 void P_SetPsprite(player_t *player, int position, int stnum)
 {
   pspdef_t *psp = &player->psprites[position];
 
   if (psp_depth >= MAXPSPDEPTH) {
-    vorn_printf("Warning: weapon states enter one another without end at state %d", stnum);
+    printf("Warning: weapon states enter one another without end at state %d\n", stnum);
+    psp_abort = true;
     return;
   }
   psp_depth++;
@@ -215,6 +219,7 @@ void P_SetPsprite(player_t *player, int position, int stnum)
     psp_pass = 1;
   }
   uint32_t pass = psp_pass;
+  int entered = 0;
 
   do {
     if (!stnum) {
@@ -223,6 +228,7 @@ void P_SetPsprite(player_t *player, int position, int stnum)
     }
     if (stnum < 0 || stnum >= NUMSTATES) {
       psp_depth = 0;
+      psp_abort = false;
       I_Error("P_SetPsprite: weapon state %d out of range", stnum);
     }
 
@@ -230,9 +236,9 @@ void P_SetPsprite(player_t *player, int position, int stnum)
     if (stnum == S_BFG1 && (classic_bfg || beta_emulation))
       stnum = S_OLDBFG1;
 
-    if (psp_seen[stnum] == pass) {
-      // A loop of states that all last no time would never end.
-      vorn_printf("Warning: weapon state cycle at state %d", stnum);
+    if (psp_seen[stnum] == pass || ++entered > NUMSTATES) {
+      printf("Warning: weapon state cycle at state %d\n", stnum);
+      psp_abort = true;
       break;
     }
     psp_seen[stnum] = pass;
@@ -249,13 +255,14 @@ void P_SetPsprite(player_t *player, int position, int stnum)
 
     if (state->action.acp2 && P_IsWeaponAction(state->action.acp2)) {
       state->action.acp2(player, psp);
-      if (!psp->state)
+      if (psp_abort || !psp->state)
         break;
     }
     stnum = psp->state->nextstate;
   } while (!psp->tics);
 
-  psp_depth--;
+  if (!--psp_depth)
+    psp_abort = false;
 }
 
 void P_BringUpWeapon(player_t *player)
@@ -406,7 +413,13 @@ void A_Raise(player_t *player, pspdef_t *psp)
 // and the weapon's kick.
 static void A_FireSomething(player_t *player, int adder)
 {
-  P_SetPsprite(player, ps_flash, weaponinfo[player->readyweapon].flashstate + adder);
+  // A patch may give a firing routine with an adder (the chaingun's) to
+  // another weapon, whose states lie elsewhere; a flash past the table is
+  // then the weapon's first one.
+  int flash = weaponinfo[player->readyweapon].flashstate;
+  if (flash + adder >= 0 && flash + adder < NUMSTATES)
+    flash += adder;
+  P_SetPsprite(player, ps_flash, flash);
 
   if (!(player->mo->flags & MF_NOCLIP) && weapon_recoil
       && (demo_version >= 203 || !compatibility))
