@@ -193,9 +193,61 @@ void S_StartSound(const mobj_t *origin, int sound) {}
 #include "m_menu.h"
 void M_DrawBackground(const char *patchname, byte *back_dest) {}
 
-// d_deh
-#include "d_deh.h"
-void ProcessDehFile(const char *filename, const char *outfilename, int lumpnum) {}
+// m_cheat: the codes, patch names and conditions of the cheat table, so
+// that patches can change them before the cheat routines exist.
+#include "m_cheat.h"
+cheat_s cheat[] = {
+  {"kravi",      "Change music",     always},
+  {"wobtrandel", "Chainsaw",         not_net | not_demo},
+  {"mefto",      "God mode",         not_net | not_demo},
+  {"wum",        nullptr,            not_net | not_demo | not_deh},
+  {"lunmo",      "Ammo & Keys",      not_net | not_demo},
+  {"tevu",       "Ammo",             not_net | not_demo},
+  {"mulkivesta", "No Clipping 1",    not_net | not_demo},
+  {"graxol",     "No Clipping 2",    not_net | not_demo},
+  {"qamreluxv",  "Invincibility",    not_net | not_demo},
+  {"qamreluxs",  "Berserk",          not_net | not_demo},
+  {"qamreluxi",  "Invisibility",     not_net | not_demo},
+  {"qamreluxr",  "Radiation Suit",   not_net | not_demo},
+  {"qamreluxa",  "Auto-map",         not_net | not_demo},
+  {"qamreluxl",  "Lite-Amp Goggles", not_net | not_demo},
+  {"qamrelux",   "BEHOLD menu",      not_net | not_demo},
+  {"snuvap",     "Level Warp",       not_net | not_demo | not_menu},
+  {"zentafu",    "Player Position",  not_net | not_demo},
+  {"hurd",       nullptr,            not_net | not_demo},
+  {"sorbix",     nullptr,            not_net | not_demo},
+  {"pogu",       "Map cheat",        not_dm},
+  {"hoj",        nullptr,            always},
+  {"jav",        nullptr,            not_net | not_demo},
+  {"javr",       nullptr,            not_net | not_demo},
+  {"javy",       nullptr,            not_net | not_demo},
+  {"javb",       nullptr,            not_net | not_demo},
+  {"javrc",      nullptr,            not_net | not_demo},
+  {"javyc",      nullptr,            not_net | not_demo},
+  {"javbc",      nullptr,            not_net | not_demo},
+  {"javrs",      nullptr,            not_net | not_demo},
+  {"javys",      nullptr,            not_net | not_demo},
+  {"javbs",      nullptr,            not_net | not_demo},
+  {"halk",       nullptr,            not_net | not_demo},
+  {"halk",       nullptr,            not_net | not_demo},
+  {"zelk",       nullptr,            not_net | not_demo},
+  {"zelk",       nullptr,            not_net | not_demo},
+  {"mebb",       nullptr,            always},
+  {"druno",      nullptr,            not_net | not_demo},
+  {"glorn",      nullptr,            always},
+  {"tocrel",     nullptr,            always},
+  {"brel",       nullptr,            not_net | not_demo},
+  {"pyg",        nullptr,            not_net | not_demo},
+  {"skev",       nullptr,            not_net | not_demo},
+  {"fomb",       nullptr,            not_net | not_demo},
+  {"ulv",        nullptr,            not_net | not_demo | needs_beta},
+  {"ozz",        nullptr,            not_dm | not_demo | needs_beta},
+  {"vyq",        nullptr,            not_net | not_demo | needs_beta},
+  {"ruq",        nullptr,            not_net | not_demo | needs_beta},
+  {"ux",         nullptr,            not_net | not_demo | needs_beta},  // two letters; the cheat unit settles them
+  {"vilk",       nullptr,            always},
+  {nullptr,      nullptr,            always},
+};
 
 // f_finale
 #include "f_finale.h"
