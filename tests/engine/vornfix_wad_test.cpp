@@ -224,7 +224,8 @@ TEST(VornfixIwad, EachModeIdentifiesAsItsEdition)
     EXPECT_STREQ(edition_of(w), c.edition) << c.edition;
     for (const char *need : {"PLAYPAL", "COLORMAP", "PNAMES", "TEXTURE1", "F_START", "F_SKY1",
                              "F_END", "TITLEPIC", "CREDIT", "HELP2", "STCFN033", "S_START",
-                             "PLAYA0", "VILE]0", "S_END", "DSPISTOL", "D_RUNNIN", "DEMO4"})
+                             "PLAYA0", "VILE]0", "S_END", "DSPISTOL", "D_RUNNIN", "DEMO4",
+                             "GRNROCK", "END6"})
       EXPECT_GE(w.find(need), 0) << c.edition << " lacks " << need;
     EXPECT_EQ(w.get("SSECTORS").size(), 2u * 4) << "every map is the start room";
     // every picture of the IWAD decodes
