@@ -237,7 +237,9 @@ boolean P_SetMobjState(mobj_t *mobj, int state)
     mobj->sprite = st->sprite;
     mobj->frame = st->frame;
 
-    if (st->action.acp1)
+    // A weapon routine put on a map object's state by a patch would take
+    // the object for a player; it is not called.
+    if (st->action.acp1 && !P_IsWeaponAction(st->action))
       st->action.acp1(mobj);
 
     seenstate[state] = 1 + st->nextstate;

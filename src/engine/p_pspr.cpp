@@ -63,10 +63,10 @@ static void (*const weapon_actions[])(player_t *, pspdef_t *) = {
   A_BFGsound,     A_FireBFG,      A_FireTwinPlasma,
 };
 
-static boolean P_IsWeaponAction(actionf_p2 f)
+boolean P_IsWeaponAction(actionf_t action)
 {
   for (auto a : weapon_actions)
-    if (reinterpret_cast<actionf_p2>(a) == f)
+    if (reinterpret_cast<actionf_p2>(a) == action.acp2)
       return true;
   return false;
 }
@@ -253,7 +253,7 @@ void P_SetPsprite(player_t *player, int position, int stnum)
       psp->sy = state->misc2 << FRACBITS;
     }
 
-    if (state->action.acp2 && P_IsWeaponAction(state->action.acp2)) {
+    if (state->action.acp2 && P_IsWeaponAction(state->action)) {
       state->action.acp2(player, psp);
       if (psp_abort || !psp->state)
         break;

@@ -3,6 +3,7 @@
 #ifndef P_PSPR_H
 #define P_PSPR_H
 
+#include "d_think.h"
 #include "doomdef.h"
 #include "doomtype.h"
 #include "m_fixed.h"
@@ -68,5 +69,10 @@ weapontype_t P_SwitchWeapon(player_t *player);
 
 // True when weapon w1 comes before weapon w2 in the player's order.
 boolean P_WeaponPreferred(int w1, int w2);
+
+// True when the action is a weapon routine (takes a player and an
+// overlay); a patch may put either kind on any state, and each kind is
+// called only from its own kind of state.
+boolean P_IsWeaponAction(actionf_t action);
 
 #endif

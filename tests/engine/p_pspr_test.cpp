@@ -720,6 +720,26 @@ TEST_F(PatchedWeaponTest, MapObjectActionsAreNotCalledFromWeapons)
   EXPECT_EQ(p->psprites[ps_weapon].tics, 5);
 }
 
+// And a weapon routine on a map object's state is not called with the
+// object.
+TEST_F(PatchedWeaponTest, WeaponActionsAreNotCalledFromMapObjects)
+{
+  start(room_with_target(200, 3004));
+  mobj_t *target = find_type(MT_POSSESSED);
+  ASSERT_NE(target, nullptr);
+  mobj_t copy = *target;
+  states[FIRST] = states[S_POSS_STND];
+  states[FIRST].tics = 5;
+  states[FIRST].action = actionf_t(A_Light2);
+  states[FIRST].nextstate = static_cast<statenum_t>(FIRST);
+  P_SetMobjState(target, FIRST);
+  EXPECT_EQ(target->state, &states[FIRST]);
+  EXPECT_EQ(target->tics, 5);
+  EXPECT_EQ(target->health, copy.health);
+  EXPECT_EQ(target->flags, copy.flags);
+  EXPECT_EQ(target->target, copy.target);
+}
+
 // A lowering with nothing pending brings the same weapon back up.
 TEST_F(PatchedWeaponTest, LoweringWithNothingPendingKeepsTheWeapon)
 {

@@ -88,6 +88,36 @@ TEST_F(PlayerMoveTest, TopSpeedsOfWalkingAndRunning)
   }
 }
 
+// On ice the body gets a fraction of the push but the view bobs as on any
+// floor; on mud both get the reduced push (the first, slow steps).
+TEST_F(PlayerMoveTest, IceAndMudSplitThrustFromBob)
+{
+  const int FRICTION_SPECIAL = 0x100;   // the sector bit of ice and mud
+  struct Case {
+    const char *floor;
+    int friction, movefactor;
+    fixed_t thrust, bob;
+  } cases[] = {
+    {"normal", 0xE800, 2048, 25 * 2048, 25 * 2048},
+    {"ice",    0xF900, 512,  25 * 512,  25 * 2048},
+    {"mud",    0xD000, 1024, 25 * 1024, 25 * 1024},
+  };
+  start(vornfix::single_room());
+  for (const Case &c : cases) {
+    sector_t *sec = mo->subsector->sector;
+    sec->special = c.friction == 0xE800 ? 0 : FRICTION_SPECIAL;
+    sec->friction = c.friction;
+    sec->movefactor = c.movefactor;
+    mo->angle = 0;
+    mo->momx = mo->momy = 0;
+    p->momx = p->momy = 0;
+    p->cmd = command(25);
+    P_MovePlayer(p);
+    EXPECT_NEAR(mo->momx, c.thrust, 64) << c.floor;
+    EXPECT_NEAR(p->momx, c.bob, 64) << c.floor;
+  }
+}
+
 // In the air the command turns the body but gives no thrust; the running
 // pose starts either way.
 TEST_F(PlayerMoveTest, NoThrustInTheAir)
