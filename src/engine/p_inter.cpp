@@ -689,7 +689,7 @@ void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage)
       P_SetTarget(&target->target, source);
     // A badly hurt object goes to the front of its ring so that friends
     // notice it, and enemies finish it off, first.
-    if (target->health * 2 < target->info->spawnhealth)
+    if (static_cast<int64_t>(target->health) * 2 < target->info->spawnhealth)
       P_MoveToRingHead(target);
   }
 

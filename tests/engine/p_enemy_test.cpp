@@ -725,4 +725,195 @@ TEST_F(EnemyTest, StrangeMonstersDoNotBreakTheChase)
   }
 }
 
+// A dead imp whose death sequence has ended, lying at (x, y).
+mobj_t *corpse_at(int x, int y)
+{
+  mobj_t *mo = spawn(x, y, MT_TROOP);
+  P_DamageMobj(mo, nullptr, nullptr, 1000);
+  for (int i = 0; i < 200 && mo->tics != -1; i++)
+    run(1);
+  return mo;
+}
+
+TEST_F(EnemyTest, ArchVileRaisesCorpsesThatFit)
+{
+  // The arch-vile steps east from (300, 256); the corpse lies just
+  // beyond its next step.
+  struct {
+    const char *name;
+    bool still_falling, blocked, vile_friend, comp_vile_on;
+    bool raised;
+  } cases[] = {
+    {"a corpse lying still", false, false, false, false, true},
+    {"a corpse still falling", true, false, false, false, false},
+    {"a corpse under a solid object", false, true, false, false, false},
+    {"a friend's raised monster is a friend", false, false, true, false, true},
+    {"the old rule raises a flattened ghost", false, false, false, true, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(vornfix::single_room(1024, 512));
+    comp[comp_vile] = c.comp_vile_on;
+    mobj_t *corpse = corpse_at(340, 256);
+    ASSERT_EQ(corpse->tics, -1);
+    ASSERT_TRUE(corpse->flags & MF_CORPSE);
+    fixed_t flat = corpse->height;
+    if (c.still_falling)
+      corpse->tics = 5;
+    if (c.blocked)
+      spawn(350, 256, MT_BARREL);
+    mobj_t *vile = spawn(300, 256, MT_VILE);
+    if (c.vile_friend)
+      make_friend(vile);
+    P_SetTarget(&vile->target, p->mo);
+    vile->movedir = DI_EAST;
+    A_VileChase(vile);
+    EXPECT_EQ(vile->state == &states[S_VILE_HEAL1], c.raised);
+    EXPECT_EQ(corpse->health == corpse->info->spawnhealth, c.raised);
+    if (!c.raised)
+      continue;
+    EXPECT_FALSE(corpse->flags & MF_CORPSE);
+    EXPECT_EQ((corpse->flags & MF_FRIEND) != 0, c.vile_friend);
+    EXPECT_EQ(corpse->target, nullptr);
+    EXPECT_EQ(corpse->height, c.comp_vile_on ? flat * 4 : corpse->info->height);
+  }
+}
+
+TEST_F(EnemyTest, ArchVileFireStartsAtTheTarget)
+{
+  // Round the corner the arch-vile cannot see the player, so the fire
+  // stays where it was made.
+  struct {
+    const char *name;
+    int version;
+    fixed_t y;
+  } cases[] = {
+    {"current rules", 203, 64 * U},
+    {"old demos use the target's x twice", 202, 128 * U},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(around_the_corner());
+    demo_version = c.version;
+    mobj_t *vile = spawn(640, 448, MT_VILE);
+    P_SetTarget(&vile->target, p->mo);
+    A_VileTarget(vile);
+    mobj_t *fire = vile->tracer;
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->type, MT_FIRE);
+    EXPECT_EQ(fire->x, 128 * U);
+    EXPECT_EQ(fire->y, c.y);
+    EXPECT_EQ(fire->target, vile);
+    EXPECT_EQ(fire->tracer, p->mo);
+  }
+}
+
+TEST_F(EnemyTest, BackingAwayAndKeepingDistance)
+{
+  // The actor at (300, 256), its target east of it.
+  struct {
+    const char *name;
+    mobjtype_t type;
+    bool target_is_player, target_friend, actor_friend;
+    weapontype_t weapon;
+    int dist;
+    int backing;
+    bool away;
+  } cases[] = {
+    {"an imp backs from a chainsaw", MT_TROOP, true, false, false, wp_chainsaw, 150, 1, true},
+    {"not without monster backing", MT_TROOP, true, false, false, wp_chainsaw, 150, 0, false},
+    {"not from a pistol", MT_TROOP, true, false, false, wp_pistol, 150, 1, false},
+    {"not from a chainsaw far off", MT_TROOP, true, false, false, wp_chainsaw, 250, 1, false},
+    {"a demon has no missile to back off with", MT_SERGEANT, true, false, false, wp_fist, 150, 1, false},
+    {"a friendly imp backs from a demon", MT_TROOP, false, false, true, wp_fist, 100, 1, true},
+    {"an imp does not back from a demon of its own side", MT_TROOP, false, false, false, wp_fist, 100, 1, false},
+    {"a friend keeps out of a friend's way", MT_TROOP, false, true, true, wp_fist, 100, 0, true},
+    {"but walks to a friend farther off", MT_TROOP, false, true, true, wp_fist, 200, 0, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(vornfix::single_room(1024, 512));
+    monster_backing = c.backing;
+    mobj_t *a = spawn(300, 256, c.type);
+    mobj_t *t;
+    if (c.target_is_player) {
+      P_UnsetThingPosition(p->mo);
+      p->mo->x = (300 + c.dist) * U;
+      p->mo->y = 256 * U;
+      P_SetThingPosition(p->mo);
+      p->readyweapon = c.weapon;
+      t = p->mo;
+    } else {
+      t = spawn(300 + c.dist, 256, MT_SERGEANT);
+      if (c.target_friend)
+        make_friend(t);
+    }
+    if (c.actor_friend)
+      make_friend(a);
+    P_SetTarget(&a->target, t);
+    a->movedir = DI_NODIR;
+    P_NewChaseDir(a);
+    EXPECT_EQ(a->movedir, c.away ? DI_WEST : DI_EAST);
+    if (a->strafecount) {
+      EXPECT_EQ(a->movecount, a->strafecount);   // walks as long as it strafes
+    }
+  }
+}
+
+TEST_F(EnemyTest, FriendReturnsFireOnlySometimes)
+{
+  // A friendly imp just hurt by the player it follows.
+  for (int infighting = 0; infighting <= 1; infighting++) {
+    for (uint32_t seed = 1; seed <= 8; seed++) {
+      SCOPED_TRACE("infighting " + std::to_string(infighting) + " seed " + std::to_string(seed));
+      player_t *p = start(vornfix::single_room(512, 512));
+      monster_infighting = infighting;
+      rngseed = seed;
+      M_ClearRandom();
+      mobj_t *fr = spawn(100, 256, MT_TROOP, 0);
+      make_friend(fr);
+      P_SetTarget(&fr->target, p->mo);
+      fr->flags |= MF_JUSTHIT;
+      rng_t saved = rng;
+      bool defects = P_Random(pr_defect) > 128;
+      rng = saved;
+      EXPECT_EQ(P_CheckMissileRange(fr) != 0, infighting || defects);
+      EXPECT_FALSE(fr->flags & MF_JUSTHIT);
+      // Without the hurt, never.
+      EXPECT_FALSE(P_CheckMissileRange(fr));
+    }
+  }
+  rngseed = 1993;
+  M_ClearRandom();
+}
+
+TEST_F(EnemyTest, HomingMissileTurnsEveryFourthTic)
+{
+  struct {
+    int tic;
+    bool turns;
+  } cases[] = {{0, true}, {1, false}, {2, false}, {3, false}, {4, true}, {9, false}, {12, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tic);
+    player_t *p = start(vornfix::single_room(1024, 1024));
+    basetic = 0;
+    gametic = c.tic;
+    mobj_t *mo = spawn(100, 100, MT_TRACER, 0);   // flying east; the player is north-east
+    mo->momx = mo->info->speed;
+    P_SetTarget(&mo->tracer, p->mo);
+    int smoke = 0;
+    A_Tracer(mo);
+    for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+      if (th->function == reinterpret_cast<think_t>(P_MobjThinker)
+          && reinterpret_cast<mobj_t *>(th)->type == MT_SMOKE)
+        smoke++;
+    EXPECT_EQ(smoke, c.turns ? 1 : 0);
+    EXPECT_EQ(mo->angle, c.turns ? 0xc000000u : 0u);   // one adjustment at most
+    if (c.turns) {
+      EXPECT_EQ(mo->momz, FRACUNIT / 8);   // climbing towards the chest
+    }
+  }
+  gametic = 0;
+}
+
 }  // namespace
