@@ -427,6 +427,13 @@ int M_ParseOption(const char *p, int wad)
     if (len > 0 && s[len - 1] == '"')
       len--;
     s[len] = 0;
+    // The file gets the value back between two quotes; one that would not
+    // fit the line then would be lost at the next start.
+    if (len + 2 > MAXVALUE) {
+      printf("Warning: value of %s is longer than %d characters, ignored\n",
+             dp->name, MAXVALUE - 2);
+      return 1;
+    }
 
     if (!wad || dp->modified)
       Z_Free(*dp->location.s);
@@ -506,7 +513,8 @@ static void ReadDefaultFile(FILE *f)
     if (text.empty() || text.back() != '\n')
       text.push_back('\n');
 
-    if (text.size() - 1 > MAXLINE)
+    int overlong = text.size() - 1 > MAXLINE;
+    if (overlong)
       printf("Warning: line %d of %s is longer than %d characters, kept as a comment\n",
              lineno, defaultfile, MAXLINE);
     else if (!M_ParseOption(text.c_str(), 0)) {
@@ -518,6 +526,10 @@ static void ReadDefaultFile(FILE *f)
     size_t start = 0;
     while (start < text.size() && isspace((unsigned char)text[start]))
       start++;
+    // An overlong line keeps its leading blanks: without them it might fit
+    // and be read as a setting at the next start.
+    if (overlong && start < text.size())
+      start = 0;
     if (start == text.size()) {
       if (lastblank)
         continue;

@@ -534,6 +534,45 @@ TEST_F(ConfigTest, CorruptFilesNeverCrash)
   EXPECT_STREQ(wad_files[0], "a.wad");
 }
 
+// What one start read, the file it writes must give back at the next start,
+// even for lines at the edge of the length limits.
+TEST_F(ConfigTest, WrittenFileGivesBackWhatWasRead)
+{
+  std::string ten_settings;
+  for (int i = 0; i < 10; i++)
+    ten_settings += "config_help 1\n";
+  struct {
+    const char *what;
+    std::string text;
+    const char *name;
+    std::string want;   // the value read, then read again from the file written
+  } cases[] = {
+    // the quotes written around it would take the line past its limit
+    {"98 characters, no closing quote", "chatmacro0 \"" + std::string(98, 'x') + "\n",
+     "chatmacro0", "No"},
+    {"97 characters, no closing quote", "chatmacro0 \"" + std::string(97, 'x') + "\n",
+     "chatmacro0", std::string(97, 'x')},
+    {"97 characters, quoted", "chatmacro0 \"" + std::string(97, 'x') + "\"\n",
+     "chatmacro0", std::string(97, 'x')},
+    // overlong only through its leading blanks; kept after sfx_volume's row
+    {"overlong through blanks", ten_settings + std::string(250, ' ') + "sfx_volume 3\n",
+     "sfx_volume", "8"},
+    {"blanks, within the limit", ten_settings + std::string(200, ' ') + "sfx_volume 3\n",
+     "sfx_volume", "3"},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    default_t *dp = M_LookupDefault(c.name);
+    ASSERT_NE(dp, nullptr);
+    auto value = [dp] { return dp->isstr ? std::string(*dp->location.s)
+                                         : std::to_string(*dp->location.i); };
+    Load(c.text);
+    EXPECT_EQ(value(), c.want);
+    Load(Save());
+    EXPECT_EQ(value(), c.want);
+  }
+}
+
 TEST_F(ConfigTest, OverlongLineIsKeptAsAComment)
 {
   std::string longline = "; " + std::string(400, 'n');
