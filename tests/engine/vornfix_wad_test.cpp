@@ -60,6 +60,12 @@ TEST(VornfixWad, BadInputThrows)
   };
   for (auto &c : cases)
     EXPECT_ANY_THROW(read_wad(c.file)) << c.what;
+  // an empty lump may name any offset
+  Wad m;
+  m.marker("MARK");
+  Bytes b = m.bytes();
+  b[b.size() - 16] = 0xff;
+  EXPECT_EQ(read_wad(b).lumps.at(0).name, "MARK");
 }
 
 TEST(VornfixWad, WriteGoesToTheFile)
