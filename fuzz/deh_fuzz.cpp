@@ -1,0 +1,178 @@
+// Fuzz target: mutated patch text through the patch loader, from a file or
+// (when the first byte is odd) from a "dehacked" lump. After each input the
+// tables must still hold only rows that exist: a state, sprite, sound or
+// ammunition type a patch made a table point at, outside its table, is a
+// finding, as is any memory fault or hang. The tables are put back as they
+// were built before each input, so inputs stay independent.
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "d_deh.h"
+#include "d_items.h"
+#include "fuzz_common.h"
+#include "info.h"
+#include "m_cheat.h"
+#include "p_inter.h"
+#include "p_pspr.h"
+#include "sounds.h"
+#include "w_wad.h"
+#include "z_zone.h"
+
+static int *const misc_vars[] = {
+  &initial_health, &initial_bullets, &maxhealth, &max_armor, &green_armor_class,
+  &blue_armor_class, &max_soul, &soul_health, &mega_health, &god_health, &tevu_armor,
+  &tevu_armor_class, &lunmo_armor, &lunmo_armor_class, &bfgcells,
+};
+
+struct pristine_t {
+  std::vector<state_t> st;
+  std::vector<mobjinfo_t> mi;
+  std::vector<sfxinfo_t> sfx;
+  std::vector<weaponinfo_t> wi;
+  std::vector<int> ammo, clip, misc;
+  std::vector<cheat_s> ch;
+};
+
+static pristine_t pristine;
+
+static void Keep(void)
+{
+  pristine.st.assign(states, states + NUMSTATES);
+  pristine.mi.assign(mobjinfo, mobjinfo + NUMMOBJTYPES);
+  pristine.sfx.assign(S_sfx, S_sfx + NUMSFX);
+  pristine.wi.assign(weaponinfo, weaponinfo + NUMWEAPONS);
+  pristine.ammo.assign(maxammo, maxammo + NUMAMMO);
+  pristine.clip.assign(clipammo, clipammo + NUMAMMO);
+  for (int *v : misc_vars)
+    pristine.misc.push_back(*v);
+  int n = 0;
+  while (cheat[n].cheat)
+    n++;
+  pristine.ch.assign(cheat, cheat + n + 1);
+}
+
+static void Reset(void)
+{
+  std::copy(pristine.st.begin(), pristine.st.end(), states);
+  std::copy(pristine.mi.begin(), pristine.mi.end(), mobjinfo);
+  std::copy(pristine.sfx.begin(), pristine.sfx.end(), S_sfx);
+  std::copy(pristine.wi.begin(), pristine.wi.end(), weaponinfo);
+  std::copy(pristine.ammo.begin(), pristine.ammo.end(), maxammo);
+  std::copy(pristine.clip.begin(), pristine.clip.end(), clipammo);
+  for (size_t i = 0; i < pristine.misc.size(); i++)
+    *misc_vars[i] = pristine.misc[i];
+  std::copy(pristine.ch.begin(), pristine.ch.end(), cheat);
+}
+
+static bool IsState(int s)
+{
+  return s >= 0 && s < NUMSTATES;
+}
+
+static bool IsSound(int s)
+{
+  return s >= 0 && s < NUMSFX;
+}
+
+// Every row number the tables hold names a row that exists.
+static void Check(void)
+{
+  for (int i = 0; i < NUMSTATES; i++)
+    if (states[i].sprite < 0 || states[i].sprite >= NUMSPRITES || !IsState(states[i].nextstate))
+      abort();
+  for (int i = 0; i < NUMMOBJTYPES; i++) {
+    const mobjinfo_t *m = &mobjinfo[i];
+    for (int s : {m->spawnstate, m->seestate, m->painstate, m->meleestate, m->missilestate,
+                  m->deathstate, m->xdeathstate, m->raisestate})
+      if (!IsState(s))
+        abort();
+    for (int s : {m->seesound, m->attacksound, m->painsound, m->deathsound, m->activesound})
+      if (!IsSound(s))
+        abort();
+  }
+  for (int i = 0; i < NUMWEAPONS; i++) {
+    const weaponinfo_t *w = &weaponinfo[i];
+    if (!((w->ammo >= 0 && w->ammo < NUMAMMO) || w->ammo == am_noammo))
+      abort();
+    for (int s : {w->upstate, w->downstate, w->readystate, w->atkstate, w->flashstate})
+      if (!IsState(s))
+        abort();
+  }
+  for (int i = 0; cheat[i].cheat; i++)
+    if (!*cheat[i].cheat)
+      abort();
+}
+
+static void Put32(FILE *f, uint32_t v)
+{
+  unsigned char b[4] = {(unsigned char)v, (unsigned char)(v >> 8), (unsigned char)(v >> 16),
+                        (unsigned char)(v >> 24)};
+  if (fwrite(b, 1, 4, f) != 4)
+    abort();
+}
+
+// A PWAD holding the patch as its one "DEHACKED" lump.
+static const char *WriteWad(const uint8_t *data, size_t size)
+{
+  static char path[256];
+  const char *tmp = getenv("TMPDIR");
+  snprintf(path, sizeof path, "%s/vorn_fuzz_%d_deh.wad", tmp && *tmp ? tmp : "/tmp", (int)getpid());
+  FILE *f = fopen(path, "wb");
+  if (!f)
+    abort();
+  if (fwrite("PWAD", 1, 4, f) != 4)
+    abort();
+  Put32(f, 1);
+  Put32(f, (uint32_t)(12 + size));
+  if (size && fwrite(data, 1, size, f) != size)
+    abort();
+  Put32(f, 12);
+  Put32(f, (uint32_t)size);
+  if (fwrite("DEHACKED", 1, 8, f) != 8)
+    abort();
+  fclose(f);
+  return path;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+  // the loader announces every patch on standard output
+  if (!freopen("/dev/null", "w", stdout))
+    abort();
+  Z_Init();
+  Keep();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+  if (size < 1)
+    return 0;
+  Reset();
+  // an empty heap for each input: patched cheat codes are zone copies
+  Z_FreeTags(PU_STATIC, PU_CACHE);
+  bool lump = data[0] & 1;
+  try {
+    if (lump) {
+      char *files[] = {const_cast<char *>(WriteWad(data + 1, size - 1)), nullptr};
+      W_InitMultipleFiles(files);
+      int i = W_CheckNumForName("DEHACKED");
+      if (i < 0)
+        abort();
+      ProcessDehFile(nullptr, "/dev/null", i);
+    } else {
+      const char *path = fuzz_write_input(data + 1, size - 1, ".deh");
+      ProcessDehFile(path, "/dev/null", 0);
+    }
+  } catch (const fuzz_error_t &) {
+    // rejected through the engine's error path
+  }
+  Check();
+  return 0;
+}
