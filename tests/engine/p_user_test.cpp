@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "level_load.h"
+#include "p_inter.h"
 #include "player_level.h"
 #include "tables.h"
 
@@ -311,6 +312,35 @@ TEST_F(PlayerViewTest, WalkingBobsOnlyWithBobbingOn)
   }
 }
 
+// Walking off a ledge: a long fall lands hard and squats the view, which
+// then recovers to full height; a short drop lands softly.
+TEST_F(PlayerViewTest, HardLandingSquatsTheView)
+{
+  struct Case {
+    int drop;
+    bool squats;
+  } cases[] = {
+    {24, false},
+    {128, true},
+  };
+  for (const Case &c : cases) {
+    start(vornfix::ledge_rooms(c.drop));
+    player_bobbing = 0;
+    fixed_t lowest = VIEWHEIGHT;
+    for (int i = 0; i < 80; i++) {
+      tick(command(i < 20 ? 25 : 0));
+      lowest = std::min(lowest, p->viewheight);
+    }
+    EXPECT_EQ(mo->z, 0) << "drop " << c.drop;
+    EXPECT_EQ(lowest < VIEWHEIGHT, c.squats) << "drop " << c.drop;
+    EXPECT_GE(lowest, VIEWHEIGHT / 2);
+    EXPECT_EQ(p->viewheight, VIEWHEIGHT) << "drop " << c.drop;
+    EXPECT_EQ(p->viewz, VIEWHEIGHT);
+    PlayLevelTest::TearDown();
+    PlayLevelTest::SetUp();
+  }
+}
+
 using PlayerDeathTest = PlayerLevelTest;
 
 // A dead player's body turns 5 degrees a tic towards its killer and then
@@ -369,6 +399,41 @@ TEST_F(PlayerDeathTest, EyeSinksAndUseRespawns)
   EXPECT_EQ(mo->momx, 0);
   think(command(0, 0, 0, BT_USE));
   EXPECT_EQ(p->playerstate, PST_REBORN);
+}
+
+// A whole life in a network game: hurt, killed (the weapon goes down and
+// stays down, the eye sinks), use asks for rebirth, and the game spawns a
+// fresh body at the start while the old one stays as a corpse.
+TEST_F(PlayerDeathTest, HurtKilledAndReborn)
+{
+  start(vornfix::single_room());
+  netgame = true;
+  ready(wp_pistol);
+  P_DamageMobj(mo, nullptr, nullptr, 30);
+  EXPECT_EQ(p->health, 70);
+  EXPECT_GT(p->damagecount, 0);
+  P_DamageMobj(mo, nullptr, nullptr, 1000);
+  EXPECT_EQ(p->playerstate, PST_DEAD);
+  think(command(25, 0, 0, BT_ATTACK), 40);
+  EXPECT_EQ(p->viewheight, 6 * U);
+  EXPECT_EQ(p->psprites[ps_weapon].sy, WEAPONBOTTOM);
+  EXPECT_EQ(p->ammo[am_clip], 50);   // a dead player does not fire
+  think(command(0, 0, 0, BT_USE));
+  EXPECT_EQ(p->playerstate, PST_REBORN);
+
+  mobj_t *corpse = mo;
+  G_DoReborn(0);
+  EXPECT_EQ(corpse->player, nullptr);
+  ASSERT_NE(p->mo, nullptr);
+  EXPECT_NE(p->mo, corpse);
+  EXPECT_EQ(p->playerstate, PST_LIVE);
+  EXPECT_EQ(p->health, 100);
+  EXPECT_EQ(p->readyweapon, wp_pistol);
+  EXPECT_EQ(p->psprites[ps_weapon].state, &states[S_PISTOLUP]);
+  mo = p->mo;
+  think(command(), 20);
+  EXPECT_EQ(weapon_state(), S_PISTOL);
+  netgame = false;
 }
 
 using PlayerWeaponChangeTest = PlayerLevelTest;
