@@ -1,6 +1,7 @@
 // Texture, flat, colormap and translucency data from fixture WADs: name
 // lookups, column sources, and the errors of damaged lumps.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdio.h>
@@ -179,9 +180,14 @@ TEST(RenderDataDeathTest, DamagedLumpsAreFatal)
 // "tranmap.dat"; a cache for another percentage is rebuilt.
 TEST(RenderData, TranslucencyCacheFollowsThePercentage)
 {
-  remove("./tranmap.dat");
+  // A directory of its own: the cache sits in the current directory here.
+  std::string dir = testing::TempDir() + "rdata_cache_" + std::to_string((long)getpid());
+  ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
   Wad w = TextureWad();
   Load(w);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
   struct Case { int pct; };
   for (int pct : {66, 66, 100, 0}) {
     tran_filter_pct = pct;
@@ -203,6 +209,8 @@ TEST(RenderData, TranslucencyCacheFollowsThePercentage)
   }
   tran_filter_pct = 66;
   remove("./tranmap.dat");
+  ASSERT_EQ(chdir(here), 0);
+  rmdir(dir.c_str());
 }
 
 }  // namespace
