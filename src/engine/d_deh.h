@@ -3,7 +3,9 @@
 #define D_DEH_H
 
 // Applies a patch from a file (filename) or, when filename is null, from
-// lump lumpnum; outfilename names the log file, "" for none.
+// lump lumpnum, changing the tables in place. outfilename names the log
+// file ("-" standard output, null or "" no new log): the first log of a
+// run is written afresh, later ones are appended to.
 void ProcessDehFile(const char *filename, const char *outfilename, int lumpnum);
 
 // Texts a patch may replace, each reached through a pointer named by its

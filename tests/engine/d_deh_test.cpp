@@ -592,18 +592,54 @@ TEST_F(DehTest, FilePatchThenLumpsInStartUpOrder)
   w2.add_dehacked("Misc\nMax Health = 31\n");
   Open({w1, w2});
 
+  std::string pre = dir + "/pre.deh";
+  WriteText(pre, "Misc\nMax Armor = 41\nMax Health = 42\n");
+  char *kept = deh_files[0];
+  deh_files[0] = &pre[0];
+
   char *argv[] = {(char *)"winqel64", (char *)"-deh", &file[0], nullptr};
   myargv = argv;
   myargc = 3;
   testing::internal::CaptureStdout();
   D_ProcessDehCommandLine();
   D_ProcessDehInWad(lumpinfo[W_LumpNameHash("dehacked") % (unsigned)numlumps].index);
+  int lumps_maxhealth = maxhealth;
+  D_ProcessDehPreincludes();
   std::string printed = testing::internal::GetCapturedStdout();
+  deh_files[0] = kept;
   EXPECT_EQ(initial_health, 20) << "the lump comes after the file";
   EXPECT_EQ(initial_bullets, 11);
-  EXPECT_EQ(maxhealth, 31) << "the later WAD's lump comes last";
-  size_t a = printed.find("Loading DEH file " + file), b = printed.find("Loading DEH file (WAD)");
-  EXPECT_TRUE(a != std::string::npos && b != std::string::npos && a < b) << printed;
+  EXPECT_EQ(lumps_maxhealth, 31) << "the later WAD's lump comes last";
+  EXPECT_EQ(maxhealth, 42) << "the configured patch file comes after the lumps";
+  EXPECT_EQ(max_armor, 41);
+  std::string missing;
+  EXPECT_TRUE(InOrder(printed, {"Loading DEH file " + file, "Loading DEH file (WAD)", "Loading DEH file (WAD)",
+                                "Loading DEH file " + pre}, &missing)) << missing << "\n" << printed;
+}
+
+TEST_F(DehTest, LogDestinations)
+{
+  std::string patch = dir + "/log.deh";
+  WriteText(patch, "Misc\nMax Health = 5\n");
+  struct {
+    std::string log;
+    const char *printed;
+  } cases[] = {
+    {"-", "Processing Misc item 'Max Health'\n"},
+    {dir + "/no/such/dir/log.txt", "... using stdout.\n"},
+    {"", "Loading DEH file"},
+  };
+  for (auto &c : cases) {
+    testing::internal::CaptureStdout();
+    ProcessDehFile(patch.c_str(), c.log.c_str(), 0);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(Has(printed, c.printed)) << c.log << "\n" << printed;
+    EXPECT_EQ(maxhealth, 5);
+    if (c.log.empty()) {
+      EXPECT_FALSE(Has(printed, "Line=")) << "no log at all";
+    }
+    maxhealth = 100;
+  }
 }
 
 // The program end to end: two -deh files and a PWAD's lump, one log from
