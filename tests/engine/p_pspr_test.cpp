@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "level_load.h"
+#include "m_menu.h"
 #include "m_random.h"
 #include "p_action.h"
 #include "p_map.h"
@@ -342,6 +343,53 @@ TEST_F(WeaponTest, ProjectileWeaponsSpawnTheirMissile)
     PlayLevelTest::TearDown();
     PlayLevelTest::SetUp();
   }
+}
+
+// From the tic command to the damage: the fire button raises a rocket,
+// the rocket flies with the thinkers and blows up on the monster ahead.
+TEST_F(WeaponTest, RocketFromTheCommandHurtsTheTarget)
+{
+  start(room_with_target(400, 3004));
+  mobj_t *target = find_type(MT_POSSESSED);
+  ASSERT_NE(target, nullptr);
+  target->health = 1000;
+  target->flags |= MF_AMBUSH;   // stays where it is for the test
+  p->weaponowned[wp_missile] = true;
+  p->ammo[am_misl] = 5;
+  ready(wp_missile);
+  tick(command(0, 0, 0, BT_ATTACK));
+  tick(command(), 40);
+  EXPECT_EQ(p->ammo[am_misl], 4);
+  EXPECT_LT(target->health, 1000);
+  EXPECT_EQ(lastshottic, 0);   // the tic the shot was fired
+}
+
+// The beta chaingun is drawn lower on the full screen.
+TEST_F(WeaponTest, BetaChaingunSitsLowerFullScreen)
+{
+  struct Case {
+    bool beta;
+    int blocks;
+    fixed_t sy;
+  } cases[] = {
+    {true, 11, 48 * FRACUNIT},
+    {true, 10, WEAPONTOP},
+    {false, 11, WEAPONTOP},
+  };
+  start(room_with_target(0));
+  p->weaponowned[wp_chaingun] = true;
+  p->readyweapon = wp_chaingun;
+  int saved_blocks = screenblocks;
+  for (const Case &c : cases) {
+    beta_emulation = c.beta;
+    screenblocks = c.blocks;
+    p->psprites[ps_weapon].state = &states[S_CHAIN1];
+    p->psprites[ps_weapon].sy = WEAPONTOP;
+    A_FireCGun(p, &p->psprites[ps_weapon]);
+    EXPECT_EQ(p->psprites[ps_weapon].sy, c.sy) << "beta " << c.beta << " blocks " << c.blocks;
+  }
+  beta_emulation = false;
+  screenblocks = saved_blocks;
 }
 
 // The old BFG fires 80 plasma balls over 40 tics for 40 cells; it still
