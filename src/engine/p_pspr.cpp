@@ -6,11 +6,10 @@
 // A state's action runs when the state is entered; states of zero tics are
 // passed through at once. The flash overlay runs its own states and only
 // follows the weapon overlay's position.
-#include "p_pspr.h"
-
 #include <stdio.h>
 #include <string.h>
 
+#include "p_pspr.h"
 #include "d_items.h"
 #include "d_player.h"
 #include "doomstat.h"

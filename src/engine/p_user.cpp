@@ -7,7 +7,6 @@
 // The view bobs from the second, so a player coasting on ice or carried by
 // a conveyor does not bob, and one walking on ice bobs as on any floor.
 #include "p_user.h"
-
 #include "d_player.h"
 #include "doomstat.h"
 #include "g_game.h"
