@@ -1,0 +1,116 @@
+// The tic exchange on one node: tic numbers from their low byte, packet
+// sizes and checksums, commands rebounded to this machine, at most five
+// built ahead, and duplicated tics that chat and pause only once.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include "d_net.h"
+#include "doomstat.h"
+#include "game_fixture.h"
+#include "z_zone.h"
+
+struct TicExchangeTest : GameFixture {
+  void start(const std::vector<std::string> &args = {})
+  {
+    set_args(args);
+    Z_Init();
+    reset_game();
+    // nothing but the exchange runs: the intermission ticker has no work
+    gamestate = GS_INTERMISSION;
+    D_CheckNetGame();
+    D_ResetNet();
+  }
+  void TearDown() override
+  {
+    ticdup = 1;
+    netbuffer = nullptr;
+    vorncom = nullptr;
+    paused = 0;
+    Z_Close();
+    reset_game_globals();
+    I_GetTime = I_GetTime_Error;
+    myargc = 0;
+    myargv = nullptr;
+  }
+};
+
+TEST_F(TicExchangeTest, ExpandTicsFromTheLowByte)
+{
+  start();
+  struct {
+    int maketic, low, want;
+  } cases[] = {
+    {254, 3, 259},    // just past a wrap of the low byte
+    {258, 250, 250},  // just before one
+    {100, 100, 100},
+    {100, 36, 36},    // 64 behind is still this round
+    {100, 164, 164},  // 64 ahead too
+    {300, 10, 266},
+    {0, 255, -1},
+  };
+  for (const auto &c : cases) {
+    maketic = c.maketic;
+    EXPECT_EQ(ExpandTics(c.low), c.want) << "maketic " << c.maketic << ", low byte " << c.low;
+  }
+  maketic = 0;
+}
+
+TEST_F(TicExchangeTest, PacketSizeAndChecksum)
+{
+  start();
+  memset(netbuffer, 0, sizeof *netbuffer);
+  EXPECT_EQ(NetbufferSize(), 8);
+  EXPECT_EQ(NetbufferChecksum(), 0x1234567u);
+  netbuffer->numtics = 2;
+  EXPECT_EQ(NetbufferSize(), 24);
+  unsigned empty = NetbufferChecksum();
+  netbuffer->cmds[1].buttons = BT_ATTACK;
+  EXPECT_NE(NetbufferChecksum(), empty) << "every command word counts";
+  EXPECT_EQ(NetbufferChecksum() & ~NCMD_CHECKSUM, 0u);
+  // a count beyond the command store reads no further than the packet
+  netbuffer->numtics = 255;
+  NetbufferChecksum();
+}
+
+TEST_F(TicExchangeTest, SingleNodeBuildsAtMostFiveAhead)
+{
+  start();
+  EXPECT_TRUE(nodeingame[0]);
+  EXPECT_FALSE(nodeingame[1]);
+  EXPECT_EQ(ticdup, 1);
+
+  fake_now = 3;
+  NetUpdate();
+  EXPECT_EQ(maketic, 3);
+  EXPECT_EQ(nettics[0], 3) << "the commands came back by rebound";
+
+  fake_now = 40;   // the game fell far behind the clock
+  NetUpdate();
+  EXPECT_EQ(maketic, 5) << "never more than five tics ahead of the game";
+  EXPECT_EQ(nettics[0], 5);
+
+  // running catches the game up with what was built, never past it
+  TryRunTics();
+  EXPECT_LE(gametic, maketic);
+  EXPECT_GE(gametic, 1);
+  EXPECT_LE(maketic - gametic, 5);
+}
+
+TEST_F(TicExchangeTest, DuplicatedTicsChatAndPauseOnce)
+{
+  start({"-dup", "2"});
+  ASSERT_EQ(ticdup, 2);
+  fake_now = 2;   // one command, for game tics 0 and 1
+  NetUpdate();
+  ASSERT_EQ(maketic, 1);
+  ticcmd_t *cmd = &netcmds[0][0];
+  cmd->chatchar = 'x';
+  cmd->buttons = BT_SPECIAL | BTS_PAUSE;
+  paused = 0;
+  TryRunTics();
+  EXPECT_EQ(gametic, 2);
+  EXPECT_EQ(paused, 1) << "the pause acted on the first tic only";
+  EXPECT_EQ(cmd->chatchar, 0);
+  EXPECT_EQ(cmd->buttons, 0);
+}
