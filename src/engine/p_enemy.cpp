@@ -13,6 +13,7 @@
 // first and then a slice of the other side's ring, rotating the ring so
 // that the next search goes on where this one stopped.
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <vector>
@@ -38,6 +39,7 @@
 #include "s_sound.h"
 #include "sounds.h"
 #include "tables.h"
+#include "z_zone.h"
 
 const fixed_t xspeed[8] = {FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000, 0, 47000};
 const fixed_t yspeed[8] = {0, 47000, FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000};
@@ -1671,26 +1673,298 @@ void A_BossDeath(mobj_t *mo)
   G_ExitLevel();
 }
 
-// The boss brain, its cubes, and the death of the type that opens doors.
-void A_BrainAwake(mobj_t *actor) {}
-void A_BrainPain(mobj_t *actor) {}
-void A_BrainScream(mobj_t *actor) {}
-void A_BrainExplode(mobj_t *actor) {}
-void A_BrainDie(mobj_t *actor) {}
-void A_BrainSpit(mobj_t *actor) {}
-void A_SpawnSound(mobj_t *actor) {}
-void A_SpawnFly(mobj_t *actor) {}
-void A_PlimDie(mobj_t *actor) {}
+//
+// The boss brain and its cubes
+//
 
-// The beta lost soul.
-void A_OldSkullAttack(mobj_t *actor) {}
-void A_HaltMomentum(mobj_t *actor) {}
+brain_t  brain;
+mobj_t **braintargets;
+int      numbraintargets;
+int      numbraintargets_alloc;
 
-// Patch-only actions, driven by the state's misc1 and misc2.
-void A_Spawn(mobj_t *actor) {}
-void A_Turn(mobj_t *actor) {}
-void A_Face(mobj_t *actor) {}
-void A_Scratch(mobj_t *actor) {}
-void A_PlaySound(mobj_t *actor) {}
-void A_RandomJump(mobj_t *actor) {}
-void A_LineEffect(mobj_t *actor) {}
+void P_SpawnBrainTargets(void)
+{
+  numbraintargets = 0;
+  brain.targeton = 0;
+  brain.easy = 0;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
+    if (th->function != reinterpret_cast<think_t>(P_MobjThinker))
+      continue;
+    mobj_t *mo = reinterpret_cast<mobj_t *>(th);
+    if (mo->type != MT_BOSSTARGET)
+      continue;
+    if (numbraintargets >= numbraintargets_alloc) {
+      numbraintargets_alloc = numbraintargets_alloc ? numbraintargets_alloc * 2 : 32;
+      braintargets = static_cast<mobj_t **>(
+          Z_Realloc(braintargets, numbraintargets_alloc * sizeof(*braintargets), PU_STATIC, 0));
+    }
+    braintargets[numbraintargets++] = mo;
+  }
+}
+
+void A_BrainAwake(mobj_t *actor)
+{
+  S_StartSound(NULL, sfx_bossit);   // the spots are collected at level start
+}
+
+void A_BrainPain(mobj_t *actor)
+{
+  S_StartSound(NULL, sfx_bospn);
+}
+
+// An explosion of the dying brain: a rocket put straight into its
+// explosion, starting a few tics into it.
+static void P_BrainRocket(fixed_t x, fixed_t y, fixed_t z, pr_class_t cls)
+{
+  mobj_t *th = P_SpawnMobj(x, y, z, MT_ROCKET);
+  th->momz = P_Random(cls) * 512;
+  P_SetMobjState(th, S_BRAINEXPLODE1);
+  th->tics -= P_Random(cls) & 7;
+  if (th->tics < 1)
+    th->tics = 1;
+}
+
+void A_BrainScream(mobj_t *actor)
+{
+  fixed_t y = P_Wrap(static_cast<int64_t>(actor->y) - 320 * FRACUNIT);
+  for (int64_t x = static_cast<int64_t>(actor->x) - 196 * FRACUNIT;
+       x < static_cast<int64_t>(actor->x) + 320 * FRACUNIT; x += 8 * FRACUNIT) {
+    // 128 is a fraction, not units: the rockets start near the floor.
+    fixed_t z = 128 + P_Random(pr_brainscream) * 2 * FRACUNIT;
+    P_BrainRocket(P_Wrap(x), y, z, pr_brainscream);
+  }
+  S_StartSound(NULL, sfx_bosdth);
+}
+
+void A_BrainExplode(mobj_t *actor)
+{
+  int t = P_Random(pr_brainexp);
+  fixed_t x = P_Wrap(static_cast<int64_t>(actor->x) + (t - P_Random(pr_brainexp)) * 2048);
+  fixed_t z = 128 + P_Random(pr_brainexp) * 2 * FRACUNIT;
+  P_BrainRocket(x, actor->y, z, pr_brainexp);
+}
+
+void A_BrainDie(mobj_t *actor)
+{
+  G_ExitLevel();
+}
+
+void A_BrainSpit(mobj_t *actor)
+{
+  if (!numbraintargets)
+    return;
+
+  brain.easy ^= 1;
+  if (gameskill <= sk_easy && !brain.easy)
+    return;   // the easy skills fire every second time
+
+  if (brain.targeton < 0 || brain.targeton >= numbraintargets)
+    brain.targeton = 0;   // a savegame's value beyond the spots now known
+  mobj_t *targ = braintargets[brain.targeton];
+  brain.targeton = (brain.targeton + 1) % numbraintargets;
+
+  mobj_t *newmobj = P_SpawnMissile(actor, targ, MT_SPAWNSHOT);
+  P_SetTarget(&newmobj->target, targ);
+
+  // State cycles until it arrives, measured along y. A spot level with the
+  // brain is measured along x instead, and a cube that moves neither way,
+  // or a patched state without tics, arrives on its next cycle.
+  int64_t tics = newmobj->state ? newmobj->state->tics : 1;
+  if (tics <= 0)
+    tics = 1;
+  int64_t cycles = 1;
+  if (newmobj->momy)
+    cycles = (static_cast<int64_t>(targ->y) - actor->y) / newmobj->momy / tics;
+  else if (newmobj->momx)
+    cycles = (static_cast<int64_t>(targ->x) - actor->x) / newmobj->momx / tics;
+  newmobj->reactiontime = static_cast<int16_t>(cycles);
+
+  newmobj->flags = (newmobj->flags & ~MF_FRIEND) | (actor->flags & MF_FRIEND);
+  P_UpdateThinker(&newmobj->thinker);
+  S_StartSound(NULL, sfx_bospit);
+}
+
+void A_SpawnSound(mobj_t *actor)
+{
+  S_StartSound(actor, sfx_boscub);
+  A_SpawnFly(actor);
+}
+
+// The monsters a cube may become, by a draw of 0 to 255.
+static const struct {
+  int        below;
+  mobjtype_t type;
+} spawnfly_table[] = {
+  {50, MT_TROOP},   {90, MT_SERGEANT}, {120, MT_SHADOWS}, {130, MT_PAIN},
+  {160, MT_HEAD},   {162, MT_VILE},    {172, MT_UNDEAD},  {192, MT_BABY},
+  {222, MT_FATSO},  {246, MT_KNIGHT},  {256, MT_BRUISER},
+};
+
+void A_SpawnFly(mobj_t *actor)
+{
+  if (--actor->reactiontime)
+    return;   // still flying
+
+  mobj_t *targ = actor->target;
+  if (!targ) {
+    P_RemoveMobj(actor);   // a cube with nowhere to go
+    return;
+  }
+
+  mobj_t *fog = P_SpawnMobj(targ->x, targ->y, targ->z, MT_SPAWNFIRE);
+  S_StartSound(fog, sfx_telept);
+
+  int r = P_Random(pr_spawnfly);
+  mobjtype_t type = MT_BRUISER;
+  for (const auto &row : spawnfly_table) {
+    if (r < row.below) {
+      type = row.type;
+      break;
+    }
+  }
+
+  mobj_t *newmobj = P_SpawnMobj(targ->x, targ->y, targ->z, type);
+  newmobj->flags = (newmobj->flags & ~MF_FRIEND) | (actor->flags & MF_FRIEND);
+  P_UpdateThinker(&newmobj->thinker);
+  if (P_SeekTarget(newmobj, true))
+    P_SetMobjState(newmobj, newmobj->info->seestate);
+  // Whatever stands on the spot is telefragged.
+  if (!P_IsRemoved(newmobj))
+    P_TeleportMove(newmobj, newmobj->x, newmobj->y, true);
+  P_RemoveMobj(actor);
+}
+
+// Only the tag of a line matters to the movers a death starts.
+static void P_OpenTaggedDoors(int tag, vldoor_e type)
+{
+  line_t junk;
+  memset(&junk, 0, sizeof(junk));
+  junk.tag = static_cast<int16_t>(tag);
+  EV_DoDoor(&junk, type);
+}
+
+void A_PlimDie(mobj_t *actor)
+{
+  A_Fall(actor);
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
+    if (th->function != reinterpret_cast<think_t>(P_MobjThinker))
+      continue;
+    const mobj_t *mo2 = reinterpret_cast<const mobj_t *>(th);
+    if (mo2 != actor && mo2->type == actor->type && mo2->health > 0)
+      return;   // another still lives
+  }
+  P_OpenTaggedDoors(666, doorOpen);
+}
+
+//
+// The beta lost soul
+//
+
+void A_OldSkullAttack(mobj_t *actor)
+{
+  mobj_t *t = actor->target;
+  if (!t || t->type == MT_SKULL)
+    return;
+  if (actor->info->attacksound)
+    S_StartSound(actor, actor->info->attacksound);
+  A_FaceTarget(actor);
+  int64_t damage = static_cast<int64_t>(P_Random(pr_skullfly) % 8 + 1) * actor->info->damage;
+  P_DamageMobj(t, actor, actor, P_Wrap(damage));   // a bite instead of a charge
+}
+
+void A_HaltMomentum(mobj_t *actor)
+{
+  actor->momx = actor->momy = actor->momz = 0;
+}
+
+//
+// Actions for patches, driven by the state's misc1 and misc2
+//
+
+void A_Spawn(mobj_t *actor)
+{
+  const state_t *st = actor->state;
+  if (!st || !st->misc1)
+    return;
+  int type = st->misc1 - 1;
+  if (type < 0 || type >= NUMMOBJTYPES) {
+    static boolean warned;
+    if (!warned)
+      printf("A_Spawn: thing type %d does not exist (state %d)\n", st->misc1,
+             static_cast<int>(st - states));
+    warned = true;
+    return;
+  }
+  mobj_t *mo = P_SpawnMobj(actor->x, actor->y,
+                           P_Wrap(static_cast<int64_t>(st->misc2) * FRACUNIT + actor->z),
+                           static_cast<mobjtype_t>(type));
+  // Takes the spawner's side, but stays in the ring its own type gave it.
+  mo->flags = (mo->flags & ~MF_FRIEND) | (actor->flags & MF_FRIEND);
+}
+
+// misc1 degrees as an angle: for negative values the unsigned division
+// gives what it gives, as it always has.
+static angle_t P_MiscAngle(int32_t degrees)
+{
+  uint64_t wide = static_cast<uint64_t>(static_cast<int64_t>(degrees)) << 32;
+  return static_cast<angle_t>(wide / 360);
+}
+
+void A_Turn(mobj_t *actor)
+{
+  if (actor->state)
+    actor->angle += P_MiscAngle(actor->state->misc1);
+}
+
+void A_Face(mobj_t *actor)
+{
+  if (actor->state)
+    actor->angle = P_MiscAngle(actor->state->misc1);
+}
+
+void A_Scratch(mobj_t *actor)
+{
+  if (!actor->target || !actor->state)
+    return;
+  A_FaceTarget(actor);
+  if (!P_CheckMeleeRange(actor))
+    return;
+  if (actor->state->misc2)
+    S_StartSound(actor, actor->state->misc2);
+  P_DamageMobj(actor->target, actor, actor, actor->state->misc1);
+}
+
+void A_PlaySound(mobj_t *actor)
+{
+  if (actor->state)
+    S_StartSound(actor->state->misc2 ? NULL : actor, actor->state->misc1);
+}
+
+void A_RandomJump(mobj_t *actor)
+{
+  if (actor->state && P_Random(pr_randomjump) < actor->state->misc2)
+    P_SetMobjState(actor, actor->state->misc1);
+}
+
+void A_LineEffect(mobj_t *actor)
+{
+  if ((actor->intflags & MIF_LINEDONE) || !actor->state || !numlines)
+    return;
+  line_t junk = lines[0];   // a copy of the first line stands in
+  junk.special = static_cast<int16_t>(actor->state->misc1);
+  if (!junk.special)
+    return;
+  junk.tag = static_cast<int16_t>(actor->state->misc2);
+
+  // A live stand-in player, so that the line works for this object.
+  player_t player;
+  memset(&player, 0, sizeof(player));
+  player.health = 100;
+  player_t *oldplayer = actor->player;
+  actor->player = &player;
+  if (!P_UseSpecialLine(actor, &junk, 0))
+    P_CrossSpecialLine(&junk, 0, actor);
+  actor->player = oldplayer;
+  if (!junk.special)
+    actor->intflags |= MIF_LINEDONE;   // a one-shot that has cleared itself
+}

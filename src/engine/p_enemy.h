@@ -3,6 +3,8 @@
 #ifndef P_ENEMY_H
 #define P_ENEMY_H
 
+#include <stdint.h>
+
 #include "doomtype.h"
 #include "m_fixed.h"
 
@@ -65,6 +67,20 @@ boolean P_AssistFriend(mobj_t *actor);
 // Steps on without attacking while movecount lasts.
 void    P_KeepMoving(mobj_t *actor);
 
+// The boss brain's shared state, saved with the thinkers.
+struct brain_t {
+  int32_t easy;       // toggles on every spit; the easy skills fire on every second
+  int32_t targeton;   // index of the next target spot
+};
+extern brain_t brain;
+
+// The target spots of the brain's cubes, in thinker order: numbraintargets
+// in use of numbraintargets_alloc (static zone memory, doubling when full).
+extern mobj_t **braintargets;
+extern int      numbraintargets;
+extern int      numbraintargets_alloc;
+
+// Collects the target spots anew and resets the brain.
 void    P_SpawnBrainTargets(void);
 
 #endif

@@ -32,10 +32,6 @@ void P_SpawnSpecials(void) {}
 void P_UpdateSpecials(void) {}
 void P_PlayerInSpecialSector(player_t *player) {}
 
-// p_enemy
-#include "p_enemy.h"
-void P_SpawnBrainTargets(void) {}
-
 // am_map (deaths)
 #include "am_map.h"
 void AM_Stop(void) {}

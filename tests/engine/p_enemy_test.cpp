@@ -52,6 +52,10 @@ struct EnemyTest : PlayLevelTest {
 
   static void reset_rules()
   {
+    // The target spot list lives in static zone memory, which these tests
+    // make anew for every level.
+    braintargets = nullptr;
+    numbraintargets = numbraintargets_alloc = 0;
     memset(comp, 0, sizeof(comp));
     demo_version = 203;
     demo_insurance = 0;
@@ -914,6 +918,204 @@ TEST_F(EnemyTest, HomingMissileTurnsEveryFourthTic)
     }
   }
   gametic = 0;
+}
+
+int count_type(mobjtype_t type)
+{
+  int n = 0;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+    if (th->function == reinterpret_cast<think_t>(P_MobjThinker)
+        && reinterpret_cast<mobj_t *>(th)->type == type)
+      n++;
+  return n;
+}
+
+mobj_t *last_of_type(mobjtype_t type)
+{
+  mobj_t *last = nullptr;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+    if (th->function == reinterpret_cast<think_t>(P_MobjThinker)
+        && reinterpret_cast<mobj_t *>(th)->type == type)
+      last = reinterpret_cast<mobj_t *>(th);
+  return last;
+}
+
+TEST_F(EnemyTest, BrainSpitsInTurnAndBySkill)
+{
+  struct {
+    const char *name;
+    skill_t skill;
+    int spots;
+    int cubes_of_four;   // cubes after four spits
+  } cases[] = {
+    {"hard: every spit", sk_hard, 3, 4},
+    {"medium: every spit", sk_medium, 3, 4},
+    {"easy: every second spit", sk_easy, 3, 2},
+    {"baby: every second spit", sk_baby, 3, 2},
+    {"no spots: nothing, and the toggle stays", sk_easy, 0, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(1024, 1024));
+    gameskill = c.skill;
+    std::vector<mobj_t *> spots;
+    for (int i = 0; i < c.spots; i++)
+      spots.push_back(spawn(200 + 200 * i, 800, MT_BOSSTARGET));
+    P_SpawnBrainTargets();
+    ASSERT_EQ(numbraintargets, c.spots);
+    mobj_t *b = spawn(512, 100, MT_BOSSBRAIN);
+    std::vector<mobj_t *> aimed;
+    for (int i = 0; i < 4; i++) {
+      int before = count_type(MT_SPAWNSHOT);
+      A_BrainSpit(b);
+      if (count_type(MT_SPAWNSHOT) > before)
+        aimed.push_back(last_of_type(MT_SPAWNSHOT)->target);
+    }
+    EXPECT_EQ(static_cast<int>(aimed.size()), c.cubes_of_four);
+    // The spots are used in turn, starting again after the last.
+    for (size_t i = 0; i < aimed.size(); i++)
+      EXPECT_EQ(aimed[i], spots[i % spots.size()]);
+    if (!c.spots) {
+      EXPECT_EQ(brain.easy, 0);
+    }
+  }
+}
+
+TEST_F(EnemyTest, CubesBecomeMonstersOfTheBrainsSide)
+{
+  struct {
+    const char *name;
+    bool brain_friend;
+    int spot_dy;          // the spot's y less the brain's
+    int cube_tics;        // tics of the cube's state, as patched
+  } cases[] = {
+    {"an enemy brain", false, 700, -2},
+    {"a friendly brain", true, 700, -2},
+    {"a spot level with the brain", false, 0, -2},
+    {"a cube state without tics", false, 700, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(1024, 1024));
+    if (c.cube_tics != -2)
+      states[mobjinfo[MT_SPAWNSHOT].spawnstate].tics = c.cube_tics;
+    mobj_t *spot = spawn(c.spot_dy ? 512 : 900, 100 + c.spot_dy, MT_BOSSTARGET);
+    P_SpawnBrainTargets();
+    mobj_t *b = spawn(512, 100, MT_BOSSBRAIN);
+    if (c.brain_friend)
+      b->flags |= MF_FRIEND;
+    A_BrainSpit(b);
+    mobj_t *cube = last_of_type(MT_SPAWNSHOT);
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ((cube->flags & MF_FRIEND) != 0, c.brain_friend);
+    EXPECT_EQ(cube->target, spot);
+    // However long the flight, the cube turns into a monster at the spot.
+    int monsters = 0;
+    cube->reactiontime = 1;
+    A_SpawnFly(cube);
+    for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
+      if (th->function != reinterpret_cast<think_t>(P_MobjThinker))
+        continue;
+      mobj_t *mo = reinterpret_cast<mobj_t *>(th);
+      if (mo->flags & MF_COUNTKILL) {
+        monsters++;
+        // At the spot, or a first step from it when it woke at once.
+        EXPECT_LE(distance(mo, spot), 32 * U);
+        EXPECT_EQ((mo->flags & MF_FRIEND) != 0, c.brain_friend);
+      }
+    }
+    EXPECT_EQ(monsters, 1);
+    EXPECT_EQ(count_type(MT_SPAWNFIRE), 1);
+    EXPECT_EQ(cube->thinker.function, reinterpret_cast<think_t>(P_RemoveThinkerDelayed));
+  }
+}
+
+TEST_F(EnemyTest, PatchActionsTakeTheirStateValues)
+{
+  enum Action { TURN, FACE, JUMP, SPAWN };
+  struct {
+    const char *name;
+    Action action;
+    int misc1, misc2;
+    angle_t angle;      // for the turns
+    int outcome;        // for JUMP: jumped (1) or not; for SPAWN: objects made
+  } cases[] = {
+    {"turn 90 degrees", TURN, 90, 0, 0x40000000u, 0},
+    {"turn 45 degrees", TURN, 45, 0, 0x20000000u, 0},
+    {"turn by a negative value: the unsigned division", TURN, -90,
+     0, static_cast<angle_t>((static_cast<uint64_t>(static_cast<int64_t>(-90)) << 32) / 360), 0},
+    {"face 180 degrees", FACE, 180, 0, 0x80000000u, 0},
+    {"a jump at 0 never happens", JUMP, S_POSS_RUN1, 0, 0, 0},
+    {"a jump at 256 always does", JUMP, S_POSS_RUN1, 256, 0, 1},
+    {"spawn nothing for 0", SPAWN, 0, 0, 0, 0},
+    {"spawn a barrel", SPAWN, MT_BARREL + 1, 16, 0, 1},
+    {"spawn a type that does not exist", SPAWN, NUMMOBJTYPES + 5, 0, 0, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(512, 512));
+    for (int tries = 0; tries < (c.action == JUMP ? 20 : 1); tries++) {
+      mobj_t *mo = spawn(100, 100, MT_POSSESSED, 0);
+      mo->flags |= MF_FRIEND;
+      state_t *st = &states[S_POSS_STND];
+      st->misc1 = c.misc1;
+      st->misc2 = c.misc2;
+      int before = count_type(MT_BARREL);
+      switch (c.action) {
+        case TURN:
+          mo->angle = 0;
+          A_Turn(mo);
+          A_Turn(mo);
+          EXPECT_EQ(mo->angle, c.angle * 2);
+          break;
+        case FACE:
+          mo->angle = 12345;
+          A_Face(mo);
+          EXPECT_EQ(mo->angle, c.angle);
+          break;
+        case JUMP:
+          A_RandomJump(mo);
+          EXPECT_EQ(mo->state == &states[S_POSS_RUN1], c.outcome == 1);
+          break;
+        case SPAWN: {
+          A_Spawn(mo);
+          EXPECT_EQ(count_type(MT_BARREL) - before, c.outcome);
+          if (c.outcome) {
+            mobj_t *barrel = last_of_type(MT_BARREL);
+            EXPECT_EQ(barrel->z, mo->z + c.misc2 * U);
+            EXPECT_TRUE(barrel->flags & MF_FRIEND);
+          }
+          break;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(EnemyTest, BetaSkullBitesInsteadOfCharging)
+{
+  struct {
+    const char *name;
+    mobjtype_t target;
+    bool bites;
+  } cases[] = {{"bites the player", MT_PLAYER, true}, {"never another lost soul", MT_SKULL, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(vornfix::single_room(512, 512));
+    mobj_t *skull = spawn(200, 256, MT_SKULL);
+    mobj_t *t = c.target == MT_PLAYER ? p->mo : spawn(300, 256, MT_SKULL);
+    int health = t->health;
+    P_SetTarget(&skull->target, t);
+    rng_t saved = rng;
+    int expect = (P_Random(pr_skullfly) % 8 + 1) * skull->info->damage;
+    rng = saved;
+    A_OldSkullAttack(skull);
+    EXPECT_EQ(health - t->health, c.bites ? expect : 0);
+    EXPECT_FALSE(skull->flags & MF_SKULLFLY);
+    skull->momx = skull->momy = skull->momz = 5;
+    A_HaltMomentum(skull);
+    EXPECT_EQ(skull->momx | skull->momy | skull->momz, 0);
+  }
 }
 
 }  // namespace
