@@ -1118,4 +1118,73 @@ TEST_F(EnemyTest, BetaSkullBitesInsteadOfCharging)
   }
 }
 
+TEST_F(EnemyTest, MonstersRememberTheirLastEnemy)
+{
+  struct {
+    const char *name;
+    int remember, version;
+    bool enemy_dead, both_friends;
+    bool returns;
+  } cases[] = {
+    {"goes back to a live earlier enemy", 1, 203, false, false, true},
+    {"not when the setting is off", 0, 203, false, false, false},
+    {"not to a dead one", 1, 203, true, false, false},
+    {"not to a friend of its own side", 1, 203, false, true, false},
+    {"not under the first engine's rules", 1, 199, false, false, false},
+    {"the middle rules remember too", 1, 202, false, false, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(512, 512));
+    monsters_remember = c.remember;
+    demo_version = c.version;
+    mobj_t *a = spawn(100, 100, MT_TROOP);
+    mobj_t *old = spawn(400, 400, MT_SERGEANT);
+    if (c.both_friends) {
+      make_friend(a);
+      make_friend(old);
+    }
+    if (c.enemy_dead)
+      old->health = 0;
+    P_SetTarget(&a->lastenemy, old);
+    boolean found = P_SeekMonsterTarget(a, true);
+    EXPECT_EQ(found && a->target == old, c.returns);
+    EXPECT_EQ(a->lastenemy == nullptr, c.returns);
+  }
+}
+
+TEST_F(EnemyTest, PursuitOfAnUnseenTarget)
+{
+  // An imp in the player's room chases a demon round the corner that it
+  // cannot see; at its next target check it takes the visible player
+  // unless pursuit never gives up (which a network game ignores).
+  struct {
+    const char *name;
+    bool pursuit, net;
+    bool keeps;
+  } cases[] = {
+    {"gives up an unseen target", false, false, false},
+    {"keeps it with the pursuit rule", true, false, true},
+    {"a network game ignores the rule", true, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(around_the_corner());
+    comp[comp_pursuit] = c.pursuit;
+    netgame = c.net;
+    help_friends = 0;
+    mobj_t *a = spawn(200, 200, MT_TROOP, ANG180);
+    mobj_t *far = spawn(640, 448, MT_SERGEANT);
+    ASSERT_FALSE(P_CheckSight(a, far));
+    P_SetTarget(&a->target, far);
+    a->threshold = 0;
+    a->pursuecount = 0;
+    a->reactiontime = 0;
+    A_Chase(a);
+    EXPECT_EQ(a->target == far, c.keeps);
+    EXPECT_EQ(a->target == p->mo, !c.keeps);
+    EXPECT_EQ(a->pursuecount, 100);   // the next check is 100 chases away
+  }
+}
+
 }  // namespace
