@@ -563,3 +563,51 @@ TEST_F(TiccmdTest, TitleScreenKeysAndPause)
   EXPECT_EQ(paused, 0);
   EXPECT_FALSE(gamekeydown['a']) << "title-screen keys are not game keys";
 }
+
+// Deathmatch: every player appears on one of the deathmatch starts; a map
+// with fewer than four of them cannot be played so.
+TEST_F(GameFlowTest, DeathmatchStarts)
+{
+  Wad wad = game_wad(MODE_COMMERCIAL);
+  Level few = single_room();
+  few.things.push_back({64, 64, 0, 11, 7});   // one deathmatch start only
+  wad.append(map_pwad("MAP02", few));
+  open(wad, commercial);
+  netgame = true;
+  deathmatch = 1;
+  for (int i = 0; i < MAXPLAYERS; i++)
+    playeringame[i] = true;
+  G_InitNew(sk_medium, 1, 1);
+  for (int i = 0; i < MAXPLAYERS; i++) {
+    ASSERT_NE(players[i].mo, nullptr) << "player " << i + 1;
+    // start_room puts its deathmatch starts on the row y = 384
+    EXPECT_EQ(players[i].mo->y, 384 * FRACUNIT) << "player " << i + 1;
+    for (int j = 0; j < i; j++)
+      EXPECT_FALSE(players[i].mo->x == players[j].mo->x) << "players " << j + 1 << " and " << i + 1;
+    EXPECT_TRUE(players[i].cards[it_redskull]) << "deathmatch players hold every key";
+  }
+  EXPECT_EXIT(G_InitNew(sk_medium, 1, 2), testing::ExitedWithCode(255),
+              "Only 1 deathmatch spots, 4 required");
+}
+
+TEST_F(GameFlowTest, SpyKeyStepsThroughThePlayers)
+{
+  open(game_wad(MODE_COMMERCIAL), commercial);
+  for (default_t *dp = defaults; dp->name; dp++)
+    if (!dp->isstr && dp->location.i == &key_spy)
+      key_spy = dp->defaultvalue.i;
+  netgame = true;
+  playeringame[2] = true;
+  G_InitNew(sk_medium, 1, 1);
+  event_t down = {ev_keydown, key_spy, 0, 0};
+  event_t up = {ev_keyup, key_spy, 0, 0};
+  int seen[] = {2, 0, 2};
+  for (int want : seen) {
+    EXPECT_TRUE(G_Responder(&down));
+    EXPECT_EQ(displayplayer, want);
+    EXPECT_TRUE(G_Responder(&down)) << "held: no further step";
+    EXPECT_EQ(displayplayer, want);
+    G_Responder(&up);
+  }
+  playeringame[2] = false;
+}
