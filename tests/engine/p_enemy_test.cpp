@@ -1187,4 +1187,103 @@ TEST_F(EnemyTest, PursuitOfAnUnseenTarget)
   }
 }
 
+TEST_F(EnemyTest, IceAndSludgeChangeTheStep)
+{
+  // A zombieman steps east on a floor of the given friction (0 leaves the
+  // floor normal) and move factor.
+  struct {
+    const char *name;
+    int friction, movefactor, speed, monster_friction_on;
+    fixed_t dx, pushx;
+  } cases[] = {
+    {"a normal floor", 0, 0, 8, 1, 8 * U, 0},
+    {"on ice the step is a push", 0xF000, 1024, 8, 1, 0, FixedMul(8 * U, 1024 * 8)},
+    {"on sludge it is shorter", 0xD000, 500, 8, 1, (1274 * 8 / 2048) * U, 0},
+    {"but never nothing", 0xD000, 500, 1, 1, 1 * U, 0},
+    {"unless monsters feel no friction", 0xF000, 1024, 8, 0, 8 * U, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    start(vornfix::single_room(512, 512));
+    monster_friction = c.monster_friction_on;
+    if (c.friction) {
+      sectors[0].special |= 0x100;
+      sectors[0].friction = c.friction;
+      sectors[0].movefactor = c.movefactor;
+    }
+    mobjinfo[MT_POSSESSED].speed = c.speed;
+    mobj_t *mo = spawn(100, 100, MT_POSSESSED);
+    mo->movedir = DI_EAST;
+    fixed_t x = mo->x;
+    EXPECT_TRUE(P_Move(mo, 0));
+    EXPECT_EQ(mo->x - x, c.dx);
+    EXPECT_EQ(mo->momx, c.pushx);
+  }
+}
+
+TEST_F(EnemyTest, OddStatesEndSafely)
+{
+  // Situations a bad savegame or patch can leave behind.
+  enum Case { NO_PLAYERS, LASTLOOK_OUT_OF_RANGE, MASSLESS_VICTIM, STILL_MISSILE, CUBE_WITHOUT_SPOT };
+  struct {
+    const char *name;
+    Case what;
+  } cases[] = {
+    {"nobody in the game: the search for players ends", NO_PLAYERS},
+    {"a player slot number out of range", LASTLOOK_OUT_OF_RANGE},
+    {"the arch-vile's victim has no mass", MASSLESS_VICTIM},
+    {"a homing missile of speed 0", STILL_MISSILE},
+    {"a cube with no spot to fly to", CUBE_WITHOUT_SPOT},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    player_t *p = start(vornfix::single_room(512, 512));
+    switch (c.what) {
+      case NO_PLAYERS: {
+        playeringame[0] = false;
+        mobj_t *mo = spawn(100, 100, MT_POSSESSED);
+        EXPECT_FALSE(P_LookForPlayers(mo, true));
+        A_Look(mo);
+        EXPECT_TRUE(asleep(mo));
+        break;
+      }
+      case LASTLOOK_OUT_OF_RANGE: {
+        mobj_t *mo = spawn(300, 256, MT_POSSESSED, ANG180);
+        mo->lastlook = 77;
+        look(mo);
+        EXPECT_EQ(mo->target, p->mo);
+        EXPECT_LT(mo->lastlook, MAXPLAYERS);
+        break;
+      }
+      case MASSLESS_VICTIM: {
+        mobjinfo[MT_POSSESSED].mass = 0;
+        mobj_t *t = spawn(300, 256, MT_POSSESSED);
+        t->health = 1000;
+        mobj_t *vile = spawn(100, 256, MT_VILE);
+        P_SetTarget(&vile->target, t);
+        A_VileAttack(vile);
+        EXPECT_EQ(t->health, 1000 - 20);
+        EXPECT_EQ(t->momz, 0);
+        break;
+      }
+      case STILL_MISSILE: {
+        mobjinfo[MT_TRACER].speed = 0;
+        gametic = basetic = 0;
+        mobj_t *mo = spawn(100, 100, MT_TRACER);
+        P_SetTarget(&mo->tracer, p->mo);
+        A_Tracer(mo);
+        EXPECT_EQ(mo->momx, 0);
+        break;
+      }
+      case CUBE_WITHOUT_SPOT: {
+        mobj_t *cube = spawn(100, 100, MT_SPAWNSHOT);
+        cube->reactiontime = 1;
+        A_SpawnFly(cube);
+        EXPECT_EQ(cube->thinker.function, reinterpret_cast<think_t>(P_RemoveThinkerDelayed));
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
