@@ -671,7 +671,8 @@ void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage)
     player->health -= damage;
     if (player->health < 0)
       player->health = 0;
-    player->attacker = source;
+    // Counted, so that a removed attacker stays readable for the death view.
+    P_SetTarget(&player->attacker, source);
     player->damagecount += damage;
     if (player->damagecount > 100)
       player->damagecount = 100;  // a telefrag does 10000

@@ -619,6 +619,8 @@ void P_SpawnPlayer(const mapthing_t *mthing)
   p->message = NULL;
   p->damagecount = 0;
   p->bonuscount = 0;
+  // The last attacker belonged to a level whose memory is gone.
+  p->attacker = NULL;
   p->extralight = 0;
   p->fixedcolormap = 0;
   p->viewheight = VIEWHEIGHT;
