@@ -835,7 +835,25 @@ void P_KeepMoving(mobj_t *actor)
   P_MoveCarefully(actor);
 }
 
+// How deep chases run inside each other. A friend that goes back to a
+// player is put into its see state, whose chase runs at once; were the
+// player's object patched unshootable, that chase would look again and
+// again without end.
+static int chase_depth;
+#define MAX_CHASE_DEPTH 8   // ordinary play nests three at most
+
+static void P_Chase(mobj_t *actor);
+
 void A_Chase(mobj_t *actor)
+{
+  if (chase_depth >= MAX_CHASE_DEPTH)
+    return;
+  chase_depth++;
+  P_Chase(actor);
+  chase_depth--;
+}
+
+static void P_Chase(mobj_t *actor)
 {
   if (actor->reactiontime)
     actor->reactiontime--;

@@ -1224,7 +1224,10 @@ TEST_F(EnemyTest, IceAndSludgeChangeTheStep)
 TEST_F(EnemyTest, OddStatesEndSafely)
 {
   // Situations a bad savegame or patch can leave behind.
-  enum Case { NO_PLAYERS, LASTLOOK_OUT_OF_RANGE, MASSLESS_VICTIM, STILL_MISSILE, CUBE_WITHOUT_SPOT };
+  enum Case {
+    NO_PLAYERS, LASTLOOK_OUT_OF_RANGE, MASSLESS_VICTIM, STILL_MISSILE, CUBE_WITHOUT_SPOT,
+    UNSHOOTABLE_PLAYER
+  };
   struct {
     const char *name;
     Case what;
@@ -1234,6 +1237,7 @@ TEST_F(EnemyTest, OddStatesEndSafely)
     {"the arch-vile's victim has no mass", MASSLESS_VICTIM},
     {"a homing missile of speed 0", STILL_MISSILE},
     {"a cube with no spot to fly to", CUBE_WITHOUT_SPOT},
+    {"a friend's player patched unshootable", UNSHOOTABLE_PLAYER},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -1273,6 +1277,15 @@ TEST_F(EnemyTest, OddStatesEndSafely)
         P_SetTarget(&mo->tracer, p->mo);
         A_Tracer(mo);
         EXPECT_EQ(mo->momx, 0);
+        break;
+      }
+      case UNSHOOTABLE_PLAYER: {
+        p->mo->flags &= ~MF_SHOOTABLE;
+        mobj_t *fr = spawn(100, 100, MT_TROOP);
+        make_friend(fr);
+        look(fr);
+        run(35);
+        EXPECT_EQ(fr->target, p->mo);
         break;
       }
       case CUBE_WITHOUT_SPOT: {
