@@ -5,6 +5,7 @@
 // covers in each screen column. Planes live in 128 hash buckets during a
 // frame and go back to a free list at the next; they are allocated as
 // needed and never freed, so there is no limit on their number.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -24,6 +25,8 @@
 
 #define MAXVISPLANES 128    // hash buckets
 #define MAXOPENINGS  (MAX_SCREENWIDTH * MAX_SCREENHEIGHT)
+
+#define FLATSIZE (64 * 64)
 
 // A sky texture spans 1024 columns per full turn.
 #define ANGLETOSKYSHIFT 22
@@ -70,8 +73,15 @@ void R_InitPlanes(void)
 
 int16_t *R_TakeOpenings(int n)
 {
-  if (n < 0 || openings + MAXOPENINGS - lastopening < n)
+  if (n < 0 || openings + MAXOPENINGS - lastopening < n) {
+    static int warned;
+    if (!warned) {
+      printf("R_TakeOpenings: the frame's %d clip entries are used up; "
+             "some masked textures and sprite clips are left out\n", MAXOPENINGS);
+      warned = 1;
+    }
     return NULL;
+  }
   int16_t *run = lastopening;
   lastopening += n;
   return run;
@@ -267,6 +277,16 @@ static void do_draw_plane(visplane_t *pl)
   }
 
   int lump = firstflat + flattranslation[pl->picnum];
+  if (W_LumpLength(lump) < FLATSIZE) {
+    // The span drawer reads a whole 64x64 flat.
+    static int warned = -1;
+    if (warned != lump) {
+      printf("R_DrawPlanes: flat %.8s holds %d bytes, fewer than %d; not drawn\n",
+             lumpinfo[lump].name, W_LumpLength(lump), FLATSIZE);
+      warned = lump;
+    }
+    return;
+  }
   ds_source = (const byte *)W_CacheLumpNum(lump, PU_STATIC);
   xoffs = pl->xoffs;
   yoffs = pl->yoffs;

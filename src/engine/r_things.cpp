@@ -56,6 +56,10 @@ static void R_InstallSpriteLump(int lump, unsigned frame, unsigned rotation, boo
   if (frame >= MAXSPRITEFRAMES || rotation > 8)
     I_Error("R_InstallSpriteLump: Bad frame characters in lump %i", lump);
 
+  // Frames keep sprite lumps in 16 bits, relative to the first one.
+  if (lump - firstspritelump > INT16_MAX)
+    I_Error("R_InstallSpriteLump: sprite lump %i is beyond the %d a frame can name",
+            lump, INT16_MAX);
   if ((int)frame > maxframe)
     maxframe = frame;
 

@@ -46,13 +46,14 @@ vornfix::Wad Iwad()
 
 // Loads a level as MAP01 over the minimal IWAD, sets up the renderer for a
 // full-screen view from player 1's start and draws one frame.
-void RenderLevel(const vornfix::Level &level)
+void RenderLevel(const vornfix::Level &level, const vornfix::Wad &extra = vornfix::Wad())
 {
   levelload::reset_engine();
   I_GetTime = I_GetTime_RealTime;   // the frame polls the tic exchange
   playeringame[0] = true;
   vornfix::Wad wad = Iwad();
   wad.append(vornfix::map_pwad("MAP01", level));
+  wad.append(extra);
   const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
   std::string path = testing::TempDir() + "render_" + info->test_suite_name() + "_" +
                      info->name() + "_" + std::to_string((long)getpid()) + ".wad";
@@ -129,6 +130,28 @@ TEST(RenderView, SurfacesLandWhereTheProjectionPutsThem)
                                     << " " << c.ceilingpic << " row " << y;
     }
   }
+}
+
+// A flat shorter than 64x64 is never read past its end: the plane is left
+// out with a warning and the rest of the view is drawn.
+TEST(RenderView, ShortFlatIsLeftOut)
+{
+  View v(0);
+  vornfix::SectorDef s;
+  s.ceiling = 72;
+  s.light = 255;
+  s.floorpic = "SHORTF";
+  vornfix::Level level = vornfix::single_room(256, 256, s);
+  level.things = {{128, 128, 0, 1, 7}};
+  vornfix::Wad extra;
+  vornfix::add_flats(extra, {{"SHORTF", vornfix::Bytes(100, 7)}});
+  testing::internal::CaptureStdout();
+  RenderLevel(level, extra);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("flat SHORTF holds 100 bytes"), std::string::npos);
+  EXPECT_EQ(v.at(160, 30), CEIL);
+  EXPECT_EQ(v.at(160, 100), WALL);
+  EXPECT_EQ(v.at(160, 190), 0);
 }
 
 // A darker sector draws every surface through a darker colormap.
