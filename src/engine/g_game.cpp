@@ -1092,24 +1092,27 @@ void G_Ticker(void)
         consistancy[i][buf] = players[i].mo ? (int16_t)players[i].mo->x : 0;
       }
     }
-  }
 
-  for (int i = 0; i < MAXPLAYERS; i++) {
-    if (!playeringame[i] || !(players[i].cmd.buttons & BT_SPECIAL))
-      continue;
-    switch (players[i].cmd.buttons & BT_SPECIALMASK) {
-    case BTS_PAUSE:
-      if ((paused ^= 1))
-        S_PauseSound();
-      else
-        S_ResumeSound();
-      break;
-    case BTS_SAVEGAME:
-      savegameslot = (players[i].cmd.buttons & BTS_SAVEMASK) >> BTS_SAVESHIFT;
-      if (!savedescription[0])
-        strcpy(savedescription, "NET GAME");
-      gameaction = ga_savegame;
-      break;
+    // Only a command taken this tic acts: while no commands are taken the
+    // last one stays in the player record, and its pause would toggle
+    // again on every tic.
+    for (int i = 0; i < MAXPLAYERS; i++) {
+      if (!playeringame[i] || !(players[i].cmd.buttons & BT_SPECIAL))
+        continue;
+      switch (players[i].cmd.buttons & BT_SPECIALMASK) {
+      case BTS_PAUSE:
+        if ((paused ^= 1))
+          S_PauseSound();
+        else
+          S_ResumeSound();
+        break;
+      case BTS_SAVEGAME:
+        savegameslot = (players[i].cmd.buttons & BTS_SAVEMASK) >> BTS_SAVESHIFT;
+        if (!savedescription[0])
+          strcpy(savedescription, "NET GAME");
+        gameaction = ga_savegame;
+        break;
+      }
     }
   }
 

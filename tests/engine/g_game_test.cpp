@@ -611,3 +611,25 @@ TEST_F(GameFlowTest, SpyKeyStepsThroughThePlayers)
   }
   playeringame[2] = false;
 }
+
+// A pause command acts once, on the tic that takes it, even when the menu
+// then stops the taking of commands.
+TEST_F(GameFlowTest, PauseCommandActsOnce)
+{
+  open(game_wad(MODE_COMMERCIAL), commercial);
+  G_InitNew(sk_medium, 1, 1);
+  ticcmd_t pause = {};
+  pause.buttons = BT_SPECIAL | BTS_PAUSE;
+  tic(pause);
+  EXPECT_EQ(paused, 1);
+  int level_tics = leveltime;
+  menuactive = true;   // single play: the menu stops the game
+  for (int i = 0; i < 5; i++)
+    tic();
+  EXPECT_EQ(paused, 1) << "the pause did not toggle again";
+  EXPECT_EQ(leveltime, level_tics);
+  menuactive = false;
+  tic(pause);
+  EXPECT_EQ(paused, 0);
+  EXPECT_EQ(leveltime, level_tics + 1) << "the game goes on in the same tic";
+}
