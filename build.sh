@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-pkgs="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-net-dev libgtest-dev"
+# VORN_EXTRA_PACKAGES names more packages to install in the same way (CI's
+# fuzz build needs clang and its runtime libraries).
+pkgs="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-net-dev libgtest-dev ${VORN_EXTRA_PACKAGES:-}"
 missing=""
 for p in $pkgs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -22,6 +22,7 @@
 #include "p_setup.h"
 #include "r_data.h"
 #include "r_state.h"
+#include "v_video.h"
 #include "w_wad.h"
 #include "z_zone.h"
 
@@ -175,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     num_intercepts = 0;
 
     W_InitMultipleFiles(files);
+    V_ForgetCheckedPatches();   // the new lumps may lie where checked ones did
     general_translucency = 0;
     R_InitData();
 

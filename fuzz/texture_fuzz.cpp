@@ -18,6 +18,7 @@
 #include "info.h"
 #include "r_data.h"
 #include "r_things.h"
+#include "v_video.h"
 #include "w_wad.h"
 #include "z_zone.h"
 
@@ -92,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Z_FreeTags(PU_STATIC, PU_CACHE);
 
     W_InitMultipleFiles(files);
+    V_ForgetCheckedPatches();   // the new lumps may lie where checked ones did
     general_translucency = 0;
     R_InitData();
 

@@ -349,6 +349,11 @@ patch_t *V_CachePatchName(const char *name, int tag)
   return V_CachePatchNum(W_GetNumForName(name), tag);
 }
 
+void V_ForgetCheckedPatches(void)
+{
+  checkedpatches.clear();
+}
+
 //
 // Rectangles and blocks
 //

@@ -106,5 +106,9 @@ const char *V_CheckPatch(const void *data, int size);
 // naming the lump. Pictures taken from WAD files should come through here.
 patch_t *V_CachePatchNum(int lump, int tag);
 patch_t *V_CachePatchName(const char *name, int tag);
+// Forgets which lumps were checked. A WAD directory built anew (tests and
+// fuzz targets build several) may put other data of the same size at the
+// address a checked lump had.
+void V_ForgetCheckedPatches(void);
 
 #endif

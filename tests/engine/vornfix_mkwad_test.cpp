@@ -39,6 +39,7 @@ TEST(Mkwad, WritesEachFixture)
     {"room", PWAD, "MAP01"},
     {"--map E1M1 door", PWAD, "E1M1"},
     {"bench100", PWAD, "BLOCKMAP"},
+    {"textures", PWAD, "TEXTURE1"},
   };
   std::string out = testing::TempDir() + "mkwad_fixture_" + std::to_string(getpid()) + ".wad";
   for (auto &c : cases) {

@@ -20,6 +20,19 @@ static Wad iwad_mode(IwadMode m)
   return minimal_iwad(m);
 }
 
+// Two wall textures, one of them made of two patches that overlap, their
+// patch pictures and one sprite: the renderer's data loaders in a few KB.
+static Wad textures_pwad()
+{
+  Wad w;
+  Texture two = {"TWOPATCH", 64, 72, {{"PATCHA", 0, 0}, {"PATCHB", 32, 8}}};
+  add_textures(w, {single_patch_texture("ONEPATCH", "PATCHA", 64, 64), two});
+  w.add("PATCHA", make_picture(solid_picture(64, 64, 100)));
+  w.add("PATCHB", make_picture(solid_picture(48, 64, 180)));
+  add_sprites(w, {{"TROOA1", make_picture(solid_picture(16, 24, 40, 8, 20))}});
+  return w;
+}
+
 static const fixture_t fixtures[] = {
   {"minimal-iwad",            "IWAD of the commercial edition, MAP01..MAP32",
    [](const std::string &) { return iwad_mode(MODE_COMMERCIAL); }},
@@ -45,6 +58,8 @@ static const fixture_t fixtures[] = {
    [](const std::string &m) { return map_pwad(m, ledge_rooms(64)); }},
   {"door",                    "PWAD: two rooms with a closed door sector between",
    [](const std::string &m) { return map_pwad(m, door_rooms()); }},
+  {"textures",                "PWAD: two wall textures, their patches and one sprite",
+   [](const std::string &) { return textures_pwad(); }},
   {"bench100",                "PWAD: a 10x10 grid of rooms (100 sectors)",
    [](const std::string &m) { return map_pwad(m, grid_level(10)); }},
   {"bench100-monsters",       "PWAD: bench100 with a monster in every other room",
