@@ -386,10 +386,13 @@ TEST_F(DemoTest, RecordingEndsInItsMessage)
   struct {
     const char *what;
     std::string name;
+    int tics;
     const char *message;
   } cases[] = {
-    {"written", "/ok", "Demo .*/ok.lmp recorded"},
-    {"directory missing", "/no/such/dir/x",
+    {"written", "/ok", 10, "Demo .*/ok.lmp recorded"},
+    // 40000 records outgrow the first 128 KiB of the buffer
+    {"longer than the first buffer", "/long", 40000, "Demo .*/long.lmp recorded"},
+    {"directory missing", "/no/such/dir/x", 10,
      "Error recording demo .*/no/such/dir/x.lmp: No such file or directory"},
   };
   for (const auto &c : cases) {
@@ -400,11 +403,17 @@ TEST_F(DemoTest, RecordingEndsInItsMessage)
       G_RecordDemo(name.c_str());
       G_InitNew(sk_medium, 1, 1);
       G_BeginRecording();
-      for (int t = 0; t < 10; t++)
+      for (int t = 0; t < c.tics; t++)
         tic(ScriptCmd(t));
       G_CheckDemoStatus();
     };
     EXPECT_EXIT(record(), testing::ExitedWithCode(255), c.message);
+    if (c.name != "/no/such/dir/x") {
+      Bytes file = ReadFile(name + ".lmp");
+      EXPECT_EQ(file.size(), 109u + 4u * c.tics + 1u);
+      if (!file.empty())
+        EXPECT_EQ(file.back(), 0x80);
+    }
     close_game();
   }
 }
