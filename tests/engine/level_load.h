@@ -15,6 +15,7 @@
 #include "g_game.h"
 #include "info.h"
 #include "m_argv.h"
+#include "p_enemy.h"
 #include "p_local.h"
 #include "p_map.h"
 #include "p_mobj.h"
@@ -55,33 +56,60 @@ inline bool zone_base_present()
   return free_memory || static_memory || purgable_memory;
 }
 
-// A fresh zone and game state for a single-player commercial game in
-// which no player is in the game (so map things are only recorded).
-inline void reset_engine(const std::vector<std::string> &args = {})
+// Lets go of what a level left in the heap, so that the next heap starts
+// it afresh. Purgeable blocks are released first, so that their owners
+// (the editor-number table and other units' caches) learn that they are
+// gone before the heap is made again.
+inline void free_level()
 {
-  set_args(args);
-  // Purgeable blocks are released first, so that their owners (caches
-  // kept by other units) learn that they are gone before the heap is made
-  // again.
   if (zone_base_present()) {
     P_FreeSecNodeList();  // its nodes are level memory
     Z_FreeTags(PU_CACHE, PU_CACHE);
   }
-  Z_Init();
-  // The intercept array lives in the heap just made again.
+  // The intercept array and the brain's target spots live in the heap.
   intercepts = intercept_p = nullptr;
   num_intercepts = 0;
+  braintargets = nullptr;
+  numbraintargets = numbraintargets_alloc = 0;
+}
+
+// A fresh zone heap, with the command line and the options that a test
+// sets before it loads a level.
+inline void fresh_zone(const std::vector<std::string> &args = {})
+{
+  set_args(args);
+  free_level();
+  Z_Init();
+  nomonsters = false;
+  dogs = 0;
+}
+
+// The game state of a single-player commercial game at the skill in
+// which no player is in the game (so map things are only recorded).
+inline void reset_game(skill_t skill = sk_medium)
+{
   gamemode = commercial;
+  gameskill = skill;
   deathmatch = 0;
   netgame = false;
-  nomonsters = false;
+  respawnmonsters = false;
   demo_version = 203;
+  compatibility = 0;
+  memset(comp, 0, sizeof(comp));
+  variable_friction = 1;
+  monkeys = 0;
   consoleplayer = 0;
   precache = 0;
-  gameskill = sk_medium;
   for (int i = 0; i < MAXPLAYERS; i++)
     playeringame[i] = false;
   memset(players, 0, sizeof(players));
+}
+
+// A fresh zone and game state.
+inline void reset_engine(const std::vector<std::string> &args = {})
+{
+  fresh_zone(args);
+  reset_game();
 }
 
 // Writes the WAD to a file of its own and makes it the only file, after
@@ -97,7 +125,8 @@ inline void open_wad(const vornfix::Wad &pwad)
   wad.append(pwad);
 
   const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
-  std::string path = testing::TempDir() + "playa_" + info->test_suite_name() + "_" +
+  // The process id keeps runs of other builds and worktrees apart.
+  std::string path = testing::TempDir() + "level_" + info->test_suite_name() + "_" +
                      info->name() + "_" + std::to_string(getpid()) + ".wad";
   wad.write(path);
   char *files[] = {path.data(), nullptr};

@@ -52,10 +52,6 @@ struct EnemyTest : PlayLevelTest {
 
   static void reset_rules()
   {
-    // The target spot list lives in static zone memory, which these tests
-    // make anew for every level.
-    braintargets = nullptr;
-    numbraintargets = numbraintargets_alloc = 0;
     memset(comp, 0, sizeof(comp));
     demo_version = 203;
     demo_insurance = 0;

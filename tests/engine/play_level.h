@@ -5,44 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <string.h>
-#include <unistd.h>
-
-#include <string>
-
 #include "d_player.h"
 #include "doomstat.h"
-#include "g_game.h"
-#include "m_argv.h"
-#include "p_local.h"
-#include "p_map.h"
+#include "level_load.h"
 #include "p_setup.h"
 #include "r_data.h"
 #include "r_sky.h"
 #include "vornfix.h"
-#include "w_wad.h"
 #include "z_zone.h"
 
 struct PlayLevelTest : testing::Test {
-  void SetUp() override
-  {
-    myargc = 0;
-    myargv = nullptr;
-    Z_Init();
-    nomonsters = false;
-    dogs = 0;
-  }
+  void SetUp() override { levelload::fresh_zone(); }
   void TearDown() override
   {
     // Arrays that live in the heap past a level go with it here, so that
     // the next test in the same process starts them afresh.
-    P_FreeSecNodeList();
-    Z_FreeTags(PU_CACHE, PU_CACHE);   // tells the editor-number table it is gone
-    intercepts = intercept_p = nullptr;
-    num_intercepts = 0;
+    levelload::free_level();
     Z_Close();
-    if (!path.empty())
-      unlink(path.c_str());
   }
 
   // Loads the level as MAP01 of a commercial game, after an IWAD with the
@@ -52,47 +31,17 @@ struct PlayLevelTest : testing::Test {
 
   void load_as(const vornfix::Level &lv, skill_t skill, bool player = false)
   {
-    gamemode = commercial;
-    gameskill = skill;
-    deathmatch = 0;
-    netgame = false;
-    respawnmonsters = false;
-    demo_version = 203;
-    compatibility = 0;
-    memset(comp, 0, sizeof(comp));
-    variable_friction = 1;
-    monkeys = 0;
-    consoleplayer = 0;
-    precache = 0;
-    memset(players, 0, sizeof(players));
-    for (int i = 0; i < MAXPLAYERS; i++)
-      playeringame[i] = false;
+    levelload::reset_game(skill);
     playeringame[0] = player;
     players[0].playerstate = PST_LIVE;
     players[0].health = 100;
 
-    vornfix::IwadOptions opt;
-    opt.mode = vornfix::MODE_COMMERCIAL;
-    opt.maps = false;
-    opt.graphics = false;
-    vornfix::Wad wad = vornfix::minimal_iwad(opt);
-    wad.append(vornfix::map_pwad("MAP01", lv));
-    const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps runs of other builds and worktrees apart.
-    path = testing::TempDir() + "playb_" + info->test_suite_name() + "_" + info->name() + "_" +
-           std::to_string(getpid()) + ".wad";
-    wad.write(path);
-    char *files[] = {path.data(), nullptr};
-    W_InitMultipleFiles(files);
-    general_translucency = 0;
-    R_InitData();
+    levelload::open_wad(vornfix::map_pwad("MAP01", lv));
     skyflatnum = R_FlatNumForName("F_SKY1");
 
     P_FreeSecNodeList();
     P_SetupLevel(1, 1, 0, skill);
   }
-
-  std::string path;
 };
 
 #endif
