@@ -2,42 +2,50 @@
 // program links while the engine grows. Each entry moves to its own unit
 // when that unit is written; entries are grouped by the unit they belong to.
 #include <ctype.h>
-#include "doomtype.h"
-#include "g_game.h"
-#include "i_sound.h"
-#include "m_misc.h"
-
-// i_sound
-int snd_card = -1;
-int mus_card = -1;
-void I_InitSound(void) {}
-void I_UpdateSound(void) {}
-void I_SubmitSound(void) {}
-
-
-
-// s_sound
-#include "s_sound.h"
-void S_Start(void) {}
-int idmusnum = -1;
-void S_Init(int sfxVolume, int musicVolume) {}
-void S_UpdateSounds(const mobj_t *listener) {}
-void S_StartMusic(int musicnum) {}
-
-// p_spec
-#include "p_spec.h"
-void P_InitPicAnims(void) {}
-void P_InitSwitchList(void) {}
-void P_SpawnSpecials(void) {}
-void P_UpdateSpecials(void) {}
-void P_PlayerInSpecialSector(player_t *player) {}
-
-// am_map (deaths)
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include "am_map.h"
+#include "d_deh.h"
+#include "d_net.h"
+#include "doomstat.h"
+#include "doomtype.h"
+#include "f_finale.h"
+#include "f_wipe.h"
+#include "g_game.h"
+#include "hu_stuff.h"
+#include "i_net.h"
+#include "i_sound.h"
+#include "i_system.h"
+#include "m_argv.h"
+#include "m_cheat.h"
+#include "m_menu.h"
+#include "m_misc.h"
+#include "p_spec.h"
+#include "r_defs.h"
+#include "r_state.h"
+#include "s_sound.h"
+#include "st_stuff.h"
+#include "wi_stuff.h"
+#include "z_zone.h"
+
+// am_map
 void AM_Stop(void) {}
+int mapcolor_back = 247, mapcolor_grid = 104, mapcolor_wall = 23, mapcolor_fchg = 55;
+int mapcolor_cchg = 215, mapcolor_clsd = 208, mapcolor_rkey = 175, mapcolor_bkey = 204;
+int mapcolor_ykey = 231, mapcolor_rdor = 175, mapcolor_bdor = 204, mapcolor_ydor = 231;
+int mapcolor_tele = 119, mapcolor_secr = 252, mapcolor_exit = 0, mapcolor_unsn = 104;
+int mapcolor_flat = 88, mapcolor_sprt = 112, mapcolor_hair = 208, mapcolor_sngl = 208;
+int mapcolor_plyr[MAXPLAYERS] = {112, 88, 64, 176};
+int mapcolor_frnd = 252;
+int map_point_coord = 1, map_secret_after = 1;
+void AM_Start(void) {}
+void AM_Drawer(void) {}
+void AM_Ticker(void) {}
+boolean AM_Responder(event_t *ev) { return false; }
+void AM_clearMarks(void) {}
 
 // d_deh: the built-in pickup messages, until the patch text table exists.
-#include "d_deh.h"
 const char *s_GOTARMOR     = "Picked up the armor.";
 const char *s_GOTMEGA      = "Picked up the MegaArmor!";
 const char *s_GOTHTHBONUS  = "Picked up a health bonus.";
@@ -76,45 +84,37 @@ const char *s_GOTPLASMA    = "You got the plasma gun!";
 const char *s_GOTSHOTGUN   = "You got the shotgun!";
 const char *s_GOTSHOTGUN2  = "You got the super shotgun!";
 
-// p_spec (tags): a plain walk over the lines, lower numbers first.
-#include "r_defs.h"
-#include "r_state.h"
-int P_FindLineFromLineTag(const line_t *line, int start)
+// f_finale
+void F_Drawer(void) {}
+// Until the finale exists, the text between two parts of the
+// commercial game moves straight on; the end of the game stays there.
+void F_StartFinale(void)
 {
-  for (int i = start < 0 ? 0 : start + 1; i < numlines; i++)
-    if (lines[i].tag == line->tag)
-      return i;
-  return -1;
+  gameaction = ga_nothing;
+  gamestate = GS_FINALE;
+  viewactive = false;
+  automapactive = false;
 }
+void F_Ticker(void)
+{
+  if (gamemode == commercial && gamemap != 30)
+    gameaction = ga_worlddone;
+}
+boolean F_Responder(event_t *ev) { return false; }
 
-// p_floor
-int EV_DoFloor(line_t *line, floor_e floortype) { return 0; }
+// f_wipe
+int wipe_StartScreen(int x, int y, int width, int height) { return 0; }
+int wipe_EndScreen(int x, int y, int width, int height) { return 0; }
+int wipe_ScreenWipe(int wipeno, int x, int y, int width, int height, int ticks) { return 1; }
 
-// p_ceilng
-void T_MoveCeiling(ceiling_t *ceiling) {}
-
-// p_doors
-int EV_DoDoor(line_t *line, vldoor_e type) { return 0; }
-
-// p_plats
-void T_PlatRaise(plat_t *plat) {}
-
-// p_spec (line triggers)
-#include "p_spec.h"
-void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing) {}
-void P_ShootSpecialLine(mobj_t *thing, line_t *line) {}
-boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side) { return false; }
-
-
-// s_sound (origins)
-void S_StopSound(const mobj_t *origin) {}
+// g_game (savegames)
+void G_SaveGameName(char *name, size_t size, int slot) { snprintf(name, size, "%s%d.dsg", savegamename, slot); }
+void G_LoadGame(const char *name, int slot, boolean command) {}
+void G_DoLoadGame(void) { gameaction = ga_nothing; }
+void G_DoSaveGame(void) { gameaction = ga_nothing; }
 
 // hu_stuff
 void HU_Start(void) {}
-
-
-// hu_stuff
-#include "hu_stuff.h"
 void HU_Init(void) {}
 void HU_Erase(void) {}
 void HU_Drawer(void) {}
@@ -124,74 +124,50 @@ int chat_msg_timer = 4000, hud_msg_timer = 4000, message_timer = 4000;
 int hud_msg_lines = 1, hud_msg_scrollup = 1, hud_msg_timed = 1, message_list, hud_list_bgon;
 char *chat_macros[10];
 int destination_keys[MAXPLAYERS] = {'g', 'i', 'b', 'r'};
+patch_t *hu_font[HU_FONTSIZE];
+void HU_Ticker(void) {}
+boolean HU_Responder(event_t *ev) { return false; }
+char HU_dequeueChatChar(void) { return 0; }
 
-// st_stuff
-#include "st_stuff.h"
-int sts_always_red = 1, sts_pct_always_gray, sts_traditional_keys = 1;
-int health_red = 25, health_yellow = 50, health_green = 100;
-int armor_red = 25, armor_yellow = 50, armor_green = 100;
-int ammo_red = 25, ammo_yellow = 50;
+// i_net: a single machine until the UDP transport is written.
+void I_InitNetwork(void)
+{
+  vorncom = (vorncom_t *)Z_Malloc(sizeof *vorncom, PU_STATIC, 0);
+  memset(vorncom, 0, sizeof *vorncom);
+  int p = M_CheckParm("-dup");
+  vorncom->ticdup = 1;
+  if (p && p < myargc - 1) {
+    int n = myargv[p + 1][0] - '0';
+    vorncom->ticdup = n < 1 ? 1 : n > 9 ? 9 : n;
+  }
+  vorncom->extratics = M_CheckParm("-extratic") ? 1 : 0;
+  if (M_CheckParm("-net"))
+    I_Error("I_InitNetwork: network games need the UDP transport, which this build lacks");
+  netgame = false;
+  vorncom->id = VORNCOM_ID;
+  vorncom->numnodes = vorncom->numplayers = 1;
+  vorncom->deathmatch = 0;
+  vorncom->consoleplayer = 0;
+}
+void I_NetCmd(void)
+{
+  if (vorncom->command == CMD_GET)
+    vorncom->remotenode = -1;
+  else if (vorncom->command != CMD_SEND)
+    I_Error("Bad net cmd: %i\n", vorncom->command);
+}
 
-// am_map
-#include "am_map.h"
-int mapcolor_back = 247, mapcolor_grid = 104, mapcolor_wall = 23, mapcolor_fchg = 55;
-int mapcolor_cchg = 215, mapcolor_clsd = 208, mapcolor_rkey = 175, mapcolor_bkey = 204;
-int mapcolor_ykey = 231, mapcolor_rdor = 175, mapcolor_bdor = 204, mapcolor_ydor = 231;
-int mapcolor_tele = 119, mapcolor_secr = 252, mapcolor_exit = 0, mapcolor_unsn = 104;
-int mapcolor_flat = 88, mapcolor_sprt = 112, mapcolor_hair = 208, mapcolor_sngl = 208;
-int mapcolor_plyr[MAXPLAYERS] = {112, 88, 64, 176};
-int mapcolor_frnd = 252;
-int map_point_coord = 1, map_secret_after = 1;
-
-// s_sound
-#include "s_sound.h"
-int snd_SfxVolume = 8, snd_MusicVolume = 8, numChannels = 32, pitched_sounds;
-
-// i_sound (settings)
+// i_sound
+int snd_card = -1;
+int mus_card = -1;
+void I_InitSound(void) {}
+void I_UpdateSound(void) {}
+void I_SubmitSound(void) {}
 int default_snd_card = -1, default_mus_card = -1, detect_voices = 1, force_flip_pan;
 int precache_sounds = 1;
 
-// m_menu
-#include "m_menu.h"
-int traditional_menu = 1, mouseSensitivity_horiz = 5, mouseSensitivity_vert = 5;
-int showMessages = 1, screenblocks = 10;
-void M_ResetMenu(void) {}
-void M_ResetTranslucency(void) {}
-void M_Init(void) {}
-boolean M_Responder(event_t *ev) { return false; }
-void M_Ticker(void) {}
-void M_Drawer(void) {}
-void M_DrawCreditScreen(void) {}
-
-// am_map
-#include "am_map.h"
-void AM_Start(void) {}
-void AM_Drawer(void) {}
-
-// st_stuff
-#include "st_stuff.h"
-void ST_Start(void) {}
-void ST_Init(void) {}
-void ST_Drawer(boolean fullscreen, boolean refresh) {}
-
-// wi_stuff
-#include "wi_stuff.h"
-void WI_DrawBackground(void) {}
-void WI_Drawer(void) {}
-
-// hu_stuff (font)
-patch_t *hu_font[HU_FONTSIZE];
-
-// s_sound
-void S_StartSound(const mobj_t *origin, int sound) {}
-
-// m_menu
-#include "m_menu.h"
-void M_DrawBackground(const char *patchname, byte *back_dest) {}
-
 // m_cheat: the codes, patch names and conditions of the cheat table, so
 // that patches can change them before the cheat routines exist.
-#include "m_cheat.h"
 cheat_s cheat[] = {
   {"kravi",      "Change music",     always},
   {"wobtrandel", "Chainsaw",         not_net | not_demo},
@@ -245,76 +221,76 @@ cheat_s cheat[] = {
   {nullptr,      nullptr,            always},
 };
 
-// f_finale
-#include "f_finale.h"
-void F_Drawer(void) {}
+// m_menu
+int traditional_menu = 1, mouseSensitivity_horiz = 5, mouseSensitivity_vert = 5;
+int showMessages = 1, screenblocks = 10;
+void M_ResetMenu(void) {}
+void M_ResetTranslucency(void) {}
+void M_Init(void) {}
+boolean M_Responder(event_t *ev) { return false; }
+void M_Ticker(void) {}
+void M_Drawer(void) {}
+void M_DrawCreditScreen(void) {}
+void M_DrawBackground(const char *patchname, byte *back_dest) {}
+void M_StartControlPanel(void) { menuactive = true; }
 
-// f_wipe
-#include "f_wipe.h"
-int wipe_StartScreen(int x, int y, int width, int height) { return 0; }
-int wipe_EndScreen(int x, int y, int width, int height) { return 0; }
-int wipe_ScreenWipe(int wipeno, int x, int y, int width, int height, int ticks) { return 1; }
+// p_ceilng
+void T_MoveCeiling(ceiling_t *ceiling) {}
 
-// g_game (savegames)
-#include <stdio.h>
-#include "doomstat.h"
-void G_SaveGameName(char *name, size_t size, int slot) { snprintf(name, size, "%s%d.dsg", savegamename, slot); }
-void G_LoadGame(const char *name, int slot, boolean command) {}
-void G_DoLoadGame(void) { gameaction = ga_nothing; }
-void G_DoSaveGame(void) { gameaction = ga_nothing; }
+// p_doors
+int EV_DoDoor(line_t *line, vldoor_e type) { return 0; }
 
-// i_net: a single machine until the UDP transport is written.
-#include <stdlib.h>
-#include <string.h>
-#include "d_net.h"
-#include "i_net.h"
-#include "i_system.h"
-#include "m_argv.h"
-#include "z_zone.h"
-void I_InitNetwork(void)
+// p_floor
+int EV_DoFloor(line_t *line, floor_e floortype) { return 0; }
+
+// p_plats
+void T_PlatRaise(plat_t *plat) {}
+
+// p_spec
+void P_InitPicAnims(void) {}
+void P_InitSwitchList(void) {}
+void P_SpawnSpecials(void) {}
+void P_UpdateSpecials(void) {}
+void P_PlayerInSpecialSector(player_t *player) {}
+// Tags: a plain walk over the lines, lower numbers first.
+int P_FindLineFromLineTag(const line_t *line, int start)
 {
-  vorncom = (vorncom_t *)Z_Malloc(sizeof *vorncom, PU_STATIC, 0);
-  memset(vorncom, 0, sizeof *vorncom);
-  int p = M_CheckParm("-dup");
-  vorncom->ticdup = 1;
-  if (p && p < myargc - 1) {
-    int n = myargv[p + 1][0] - '0';
-    vorncom->ticdup = n < 1 ? 1 : n > 9 ? 9 : n;
-  }
-  vorncom->extratics = M_CheckParm("-extratic") ? 1 : 0;
-  if (M_CheckParm("-net"))
-    I_Error("I_InitNetwork: network games need the UDP transport, which this build lacks");
-  netgame = false;
-  vorncom->id = VORNCOM_ID;
-  vorncom->numnodes = vorncom->numplayers = 1;
-  vorncom->deathmatch = 0;
-  vorncom->consoleplayer = 0;
+  for (int i = start < 0 ? 0 : start + 1; i < numlines; i++)
+    if (lines[i].tag == line->tag)
+      return i;
+  return -1;
 }
-void I_NetCmd(void)
-{
-  if (vorncom->command == CMD_GET)
-    vorncom->remotenode = -1;
-  else if (vorncom->command != CMD_SEND)
-    I_Error("Bad net cmd: %i\n", vorncom->command);
-}
+void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing) {}
+void P_ShootSpecialLine(mobj_t *thing, line_t *line) {}
+boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side) { return false; }
 
-
+// s_sound
+void S_Start(void) {}
+int idmusnum = -1;
+void S_Init(int sfxVolume, int musicVolume) {}
+void S_UpdateSounds(const mobj_t *listener) {}
+void S_StartMusic(int musicnum) {}
+void S_StopSound(const mobj_t *origin) {}
+int snd_SfxVolume = 8, snd_MusicVolume = 8, numChannels = 32, pitched_sounds;
+void S_StartSound(const mobj_t *origin, int sound) {}
+void S_PauseSound(void) {}
+void S_ResumeSound(void) {}
 
 // st_stuff
+int sts_always_red = 1, sts_pct_always_gray, sts_traditional_keys = 1;
+int health_red = 25, health_yellow = 50, health_green = 100;
+int armor_red = 25, armor_yellow = 50, armor_green = 100;
+int ammo_red = 25, ammo_yellow = 50;
+void ST_Start(void) {}
+void ST_Init(void) {}
+void ST_Drawer(boolean fullscreen, boolean refresh) {}
 boolean ST_Responder(event_t *ev) { return false; }
 void ST_Ticker(void) {}
 
-// am_map
-void AM_Ticker(void) {}
-boolean AM_Responder(event_t *ev) { return false; }
-void AM_clearMarks(void) {}
-
-// hu_stuff
-void HU_Ticker(void) {}
-boolean HU_Responder(event_t *ev) { return false; }
-char HU_dequeueChatChar(void) { return 0; }
-
-// wi_stuff: until the intermission screen exists, it ends on its first tic.
+// wi_stuff
+void WI_DrawBackground(void) {}
+void WI_Drawer(void) {}
+// Until the intermission screen exists, it ends on its first tic.
 static boolean wi_running;
 void WI_Start(wbstartstruct_t *wbstartstruct) { wi_running = true; }
 void WI_Ticker(void)
@@ -324,26 +300,3 @@ void WI_Ticker(void)
     G_WorldDone();
   }
 }
-
-// f_finale: until the finale exists, the text between two parts of the
-// commercial game moves straight on; the end of the game stays there.
-void F_StartFinale(void)
-{
-  gameaction = ga_nothing;
-  gamestate = GS_FINALE;
-  viewactive = false;
-  automapactive = false;
-}
-void F_Ticker(void)
-{
-  if (gamemode == commercial && gamemap != 30)
-    gameaction = ga_worlddone;
-}
-boolean F_Responder(event_t *ev) { return false; }
-
-// s_sound (pause)
-void S_PauseSound(void) {}
-void S_ResumeSound(void) {}
-
-// m_menu
-void M_StartControlPanel(void) { menuactive = true; }
