@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# VORN_EXTRA_PACKAGES names more packages to install in the same way (CI's
-# fuzz build needs clang and its runtime libraries).
+# VORN_EXTRA_PACKAGES names more packages to install in the same way (CI
+# adds clang for its fuzz build and ImageMagick for a screenshot test).
 pkgs="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-net-dev libgtest-dev ${VORN_EXTRA_PACKAGES:-}"
 missing=""
 for p in $pkgs; do
