@@ -11,6 +11,7 @@
 #include "game_fixture.h"
 #include "info.h"
 #include "m_misc.h"
+#include "p_inter.h"
 #include "p_mobj.h"
 
 using namespace vornfix;
@@ -172,11 +173,18 @@ TEST_F(GameFlowTest, DeadSinglePlayerRestartsTheLevel)
   G_InitNew(sk_medium, 1, 2);
   tic();
   player_t *p = &players[0];
-  p->health = 0;
   p->killcount = 7;
   p->frags[1] = 2;
   p->weaponowned[wp_shotgun] = true;
-  p->playerstate = PST_REBORN;   // the player asked to respawn
+  P_DamageMobj(p->mo, nullptr, nullptr, 10000);
+  ASSERT_EQ(p->playerstate, PST_DEAD);
+  for (int i = 0; i < 10; i++)
+    tic();
+  EXPECT_EQ(p->playerstate, PST_DEAD) << "the dead stay dead until they press use";
+  ticcmd_t use = {};
+  use.buttons = BT_USE;
+  tic(use);
+  EXPECT_EQ(p->playerstate, PST_REBORN);
   tic();
   EXPECT_EQ(gamemap, 2) << "the same level again";
   EXPECT_EQ(p->playerstate, PST_LIVE);
