@@ -114,3 +114,76 @@ TEST_F(TicExchangeTest, DuplicatedTicsChatAndPauseOnce)
   EXPECT_EQ(cmd->chatchar, 0);
   EXPECT_EQ(cmd->buttons, 0);
 }
+
+// Packets through the rebound store reach GetPackets as from node 0: the
+// player byte, the tic range and the flag bits decide what is stored.
+struct PacketTest : TicExchangeTest {
+  // Sends this machine a packet of `count` commands from tic `start`, each
+  // with forwardmove = its tic number.
+  static void send(int player, int start, int count, uint32_t flags = 0, int resendfrom = 0)
+  {
+    netbuffer->player = (uint8_t)player;
+    netbuffer->starttic = (uint8_t)start;
+    netbuffer->numtics = (uint8_t)count;
+    netbuffer->retransmitfrom = (uint8_t)resendfrom;
+    for (int i = 0; i < count && i < BACKUPTICS; i++) {
+      netbuffer->cmds[i] = ticcmd_t();
+      netbuffer->cmds[i].forwardmove = (int8_t)(start + i);
+    }
+    HSendPacket(0, flags);
+    GetPackets();
+  }
+};
+
+TEST_F(PacketTest, CommandsAreStoredOnlyInOrder)
+{
+  start();
+  struct {
+    const char *what;
+    int player, start, count;
+    int nettics;       // node 0's next missing tic afterwards
+  } steps[] = {
+    {"first commands",               0, 0, 3, 3},
+    {"a duplicate",                  0, 0, 3, 3},
+    {"overlapping: only the new",    0, 1, 4, 5},
+    {"older than what came",         0, 0, 2, 5},
+    {"a gap: nothing stored",        0, 8, 2, 5},
+    {"a player number out of range", 9, 5, 2, 5},
+    {"the gap filled",               0, 5, 3, 8},
+  };
+  for (const auto &s : steps) {
+    send(s.player, s.start, s.count);
+    EXPECT_EQ(nettics[0], s.nettics) << s.what;
+  }
+  for (int t = 0; t < 8; t++)
+    EXPECT_EQ(netcmds[0][t % BACKUPTICS].forwardmove, t) << "tic " << t;
+}
+
+TEST_F(PacketTest, ExitAndKill)
+{
+  start();
+  playeringame[1] = true;
+  send(1, 0, 0, NCMD_EXIT);
+  EXPECT_FALSE(nodeingame[0]);
+  EXPECT_FALSE(playeringame[1]);
+  ASSERT_NE(players[consoleplayer].message, nullptr);
+  EXPECT_STREQ(players[consoleplayer].message, "Player 2 left the game");
+  EXPECT_EXIT(send(0, 0, 0, NCMD_KILL), testing::ExitedWithCode(255), "Killed by network driver");
+}
+
+TEST_F(PacketTest, ResendRequestMovesTheNextPacketBack)
+{
+  start();
+  fake_now = 5;
+  NetUpdate();
+  ASSERT_EQ(maketic, 5);
+  EXPECT_EQ(netbuffer->numtics, 5);
+  // the other side asks for everything from tic 2 again
+  send(0, 5, 0, NCMD_RETRANSMIT, 2);
+  fake_now = 6;   // no new command: five are built ahead already
+  NetUpdate();
+  EXPECT_EQ(maketic, 5);
+  EXPECT_EQ(netbuffer->starttic, 2) << "the next packet starts at the asked tic";
+  EXPECT_EQ(netbuffer->numtics, 3);
+  EXPECT_EQ(nettics[0], 5) << "what came again is a duplicate";
+}
