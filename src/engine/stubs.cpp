@@ -236,15 +236,53 @@ void M_StartControlPanel(void) { menuactive = true; }
 
 // p_ceilng
 void T_MoveCeiling(ceiling_t *ceiling) {}
+int EV_DoCeiling(line_t *line, ceiling_e type) { return 0; }
+int EV_CeilingCrushStop(line_t *line) { return 0; }
+void P_RemoveAllActiveCeilings(void) {}
 
 // p_doors
 int EV_DoDoor(line_t *line, vldoor_e type) { return 0; }
+int EV_VerticalDoor(line_t *line, mobj_t *thing) { return 0; }
+int EV_DoLockedDoor(line_t *line, vldoor_e type, mobj_t *thing) { return 0; }
+void P_SpawnDoorCloseIn30(sector_t *sec) {}
+void P_SpawnDoorRaiseIn5Mins(sector_t *sec, int secnum) {}
 
 // p_floor
 int EV_DoFloor(line_t *line, floor_e floortype) { return 0; }
+int EV_BuildStairs(line_t *line, stair_e type) { return 0; }
+int EV_DoDonut(line_t *line) { return 0; }
+int EV_DoChange(line_t *line, change_e changetype) { return 0; }
+int EV_DoElevator(line_t *line, elevator_e type) { return 0; }
+
+// p_genlin
+int EV_DoGenFloor(line_t *line) { return 0; }
+int EV_DoGenCeiling(line_t *line) { return 0; }
+int EV_DoGenDoor(line_t *line) { return 0; }
+int EV_DoGenLockedDoor(line_t *line) { return 0; }
+int EV_DoGenLift(line_t *line) { return 0; }
+int EV_DoGenStairs(line_t *line) { return 0; }
+int EV_DoGenCrusher(line_t *line) { return 0; }
+boolean P_CanUnlockGenDoor(line_t *line, player_t *player) { return false; }
+
+// p_lights
+void P_SpawnFireFlicker(sector_t *sector) {}
+void P_SpawnLightFlash(sector_t *sector) {}
+void P_SpawnStrobeFlash(sector_t *sector, int fastOrSlow, int inSync) {}
+void P_SpawnGlowingLight(sector_t *sector) {}
+int EV_StartLightStrobing(line_t *line) { return 0; }
+int EV_TurnTagLightsOff(line_t *line) { return 0; }
+int EV_LightTurnOn(line_t *line, int bright) { return 0; }
 
 // p_plats
 void T_PlatRaise(plat_t *plat) {}
+int EV_DoPlat(line_t *line, plattype_e type, int amount) { return 0; }
+int EV_StopPlat(line_t *line) { return 0; }
+void P_RemoveAllActivePlats(void) {}
+
+// p_scroll
+void P_SpawnScrollers(void) {}
+void P_SpawnFriction(void) {}
+void P_SpawnPushers(void) {}
 
 // p_spec
 void P_InitPicAnims(void) {}
@@ -259,6 +297,19 @@ int P_FindLineFromLineTag(const line_t *line, int start)
     if (lines[i].tag == line->tag)
       return i;
   return -1;
+}
+int P_FindSectorFromLineTag(const line_t *line, int start)
+{
+  for (int i = start < 0 ? 0 : start + 1; i < numsectors; i++)
+    if (sectors[i].tag == line->tag)
+      return i;
+  return -1;
+}
+boolean P_SectorActive(special_e t, const sector_t *sec)
+{
+  return t == floor_special ? sec->floordata != NULL
+       : t == ceiling_special ? sec->ceilingdata != NULL
+       : t == lighting_special ? sec->lightingdata != NULL : true;
 }
 void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing) {}
 void P_ShootSpecialLine(mobj_t *thing, line_t *line) {}
