@@ -232,7 +232,9 @@ void M_Ticker(void) {}
 void M_Drawer(void) {}
 void M_DrawCreditScreen(void) {}
 void M_DrawBackground(const char *patchname, byte *back_dest) {}
-void M_StartControlPanel(void) { menuactive = true; }
+// Until the menus exist nothing opens: a menu that cannot close would stop
+// the game for good.
+void M_StartControlPanel(void) {}
 
 // p_ceilng
 void T_MoveCeiling(ceiling_t *ceiling) {}
