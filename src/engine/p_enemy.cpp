@@ -492,24 +492,6 @@ static boolean PIT_DropoffEdge(line_t *line)
   return true;
 }
 
-// The blockmap cells covering [lo, hi] on one axis, clamped to the map:
-// cells outside hold nothing, and a huge box stays a short loop.
-static void P_CellSpan(int64_t lo, int64_t hi, fixed_t org, int cells, int *first, int *last)
-{
-  int64_t a = (lo - org) >> MAPBLOCKSHIFT;
-  int64_t b = (hi - org) >> MAPBLOCKSHIFT;
-  if (a < 0)
-    a = 0;
-  if (a > cells)
-    a = cells;
-  if (b > cells - 1)
-    b = cells - 1;
-  if (b < a - 1)
-    b = a - 1;
-  *first = static_cast<int>(a);
-  *last = static_cast<int>(b);
-}
-
 boolean P_NearDropoff(mobj_t *actor)
 {
   int64_t r = actor->radius;

@@ -72,6 +72,9 @@ void P_LineOpening(const line_t *linedef);
 void P_UnsetThingPosition(mobj_t *thing);
 void P_SetThingPosition(mobj_t *thing);
 
+// The blockmap cells [*first, *last] that [lo, hi] overlaps on one axis
+// of origin org and cells wide; an empty span when it misses them all.
+void    P_CellSpan(int64_t lo, int64_t hi, fixed_t org, int cells, int *first, int *last);
 boolean P_BlockLinesIterator(int x, int y, boolean (*func)(line_t *));
 boolean P_BlockThingsIterator(int x, int y, boolean (*func)(mobj_t *));
 

@@ -81,25 +81,6 @@ static boolean P_Sentient(const mobj_t *mo)
   return mo->health > 0 && mo->info->seestate;
 }
 
-// The blockmap cells overlapping [lo, hi] on one axis, clamped to the
-// blockmap: cells outside it hold nothing, so leaving them out changes no
-// result, and a huge box does not turn into a long loop.
-static void P_CellSpan(int64_t lo, int64_t hi, fixed_t org, int cells, int *first, int *last)
-{
-  int64_t a = (lo - org) >> MAPBLOCKSHIFT;
-  int64_t b = (hi - org) >> MAPBLOCKSHIFT;
-  if (a < 0)
-    a = 0;
-  if (a > cells)
-    a = cells;
-  if (b > cells - 1)
-    b = cells - 1;
-  if (b < a - 1)
-    b = a - 1;   // an empty span
-  *first = static_cast<int>(a);
-  *last = static_cast<int>(b);
-}
-
 // The box of an object of the given radius at (x, y), in tmbbox, and the
 // cells it covers when widened by margin.
 static void P_SetBox(fixed_t x, fixed_t y, fixed_t radius, fixed_t margin,
@@ -195,14 +176,20 @@ static boolean PIT_CheckLine(line_t *ld)
   return true;
 }
 
+// Whether the thing's box and tmthing's box at (tmx, tmy) are apart.
+static boolean P_MissesTmthing(const mobj_t *thing)
+{
+  int64_t blockdist = static_cast<int64_t>(thing->radius) + tmthing->radius;
+  return P_Abs64(static_cast<int64_t>(thing->x) - tmx) >= blockdist
+         || P_Abs64(static_cast<int64_t>(thing->y) - tmy) >= blockdist;
+}
+
 static boolean PIT_CheckThing(mobj_t *thing)
 {
   if (!(thing->flags & (MF_SOLID | MF_SPECIAL | MF_SHOOTABLE | MF_TOUCHY)))
     return true;
 
-  int64_t blockdist = static_cast<int64_t>(thing->radius) + tmthing->radius;
-  if (P_Abs64(static_cast<int64_t>(thing->x) - tmx) >= blockdist
-      || P_Abs64(static_cast<int64_t>(thing->y) - tmy) >= blockdist)
+  if (P_MissesTmthing(thing))
     return true;
 
   if (thing == tmthing)
@@ -418,9 +405,7 @@ static boolean PIT_StompThing(mobj_t *thing)
   if (!(thing->flags & MF_SHOOTABLE))
     return true;
 
-  int64_t blockdist = static_cast<int64_t>(thing->radius) + tmthing->radius;
-  if (P_Abs64(static_cast<int64_t>(thing->x) - tmx) >= blockdist
-      || P_Abs64(static_cast<int64_t>(thing->y) - tmy) >= blockdist)
+  if (P_MissesTmthing(thing))
     return true;
 
   if (thing == tmthing)

@@ -177,6 +177,25 @@ void P_SetThingPosition(mobj_t *thing)
   }
 }
 
+// The blockmap cells overlapping [lo, hi] on one axis, clamped to the
+// blockmap: cells outside it hold nothing, so leaving them out changes no
+// result, and a huge box does not turn into a long loop.
+void P_CellSpan(int64_t lo, int64_t hi, fixed_t org, int cells, int *first, int *last)
+{
+  int64_t a = (lo - org) >> MAPBLOCKSHIFT;
+  int64_t b = (hi - org) >> MAPBLOCKSHIFT;
+  if (a < 0)
+    a = 0;
+  if (a > cells)
+    a = cells;
+  if (b > cells - 1)
+    b = cells - 1;
+  if (b < a - 1)
+    b = a - 1;   // an empty span
+  *first = static_cast<int>(a);
+  *last = static_cast<int>(b);
+}
+
 boolean P_BlockLinesIterator(int x, int y, boolean (*func)(line_t *))
 {
   if (x < 0 || y < 0 || x >= bmapwidth || y >= bmapheight)
