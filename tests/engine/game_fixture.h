@@ -18,6 +18,7 @@
 #include "doomstat.h"
 #include "g_game.h"
 #include "i_system.h"
+#include "level_load.h"
 #include "m_argv.h"
 #include "m_random.h"
 #include "p_local.h"
@@ -37,22 +38,9 @@ inline int FakeTime(void)
 }
 
 struct GameFixture : testing::Test {
-  std::string path;
   bool opened = false;
-  std::vector<std::string> words;   // command line; kept alive for myargv
-  std::vector<char *> argv;
 
-  void set_args(const std::vector<std::string> &args)
-  {
-    words = {"winqel64"};
-    words.insert(words.end(), args.begin(), args.end());
-    argv.clear();
-    for (std::string &w : words)
-      argv.push_back(w.data());
-    argv.push_back(nullptr);
-    myargc = (int)words.size();
-    myargv = argv.data();
-  }
+  static void set_args(const std::vector<std::string> &args) { levelload::set_args(args); }
 
   // The edition's IWAD without pictures, sprites or sounds, with the
   // extra lumps after it.
@@ -73,12 +61,7 @@ struct GameFixture : testing::Test {
     opened = true;
     gamemode = mode;
     hasbraklevels = mode == commercial;
-    const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
-    path = testing::TempDir() + "game_" + info->test_suite_name() + "_" + info->name() + "_" +
-           std::to_string(getpid()) + ".wad";
-    wad.write(path);
-    char *files[] = {path.data(), nullptr};
-    W_InitMultipleFiles(files);
+    levelload::open_file(wad);
     general_translucency = 0;
     R_InitData();
     reset_game();
@@ -118,13 +101,8 @@ struct GameFixture : testing::Test {
       return;
     opened = false;
     G_SetFastParms(0);
-    P_FreeSecNodeList();
-    Z_FreeTags(PU_CACHE, PU_CACHE);
-    intercepts = intercept_p = nullptr;
-    num_intercepts = 0;
+    levelload::free_level();
     Z_Close();
-    if (!path.empty())
-      unlink(path.c_str());
     myargc = 0;
     myargv = nullptr;
     reset_game_globals();

@@ -112,18 +112,9 @@ inline void reset_engine(const std::vector<std::string> &args = {})
   reset_game();
 }
 
-// Writes the WAD to a file of its own and makes it the only file, after
-// an IWAD with the textures and flats of the fixture rooms; loads the
-// renderer's texture and flat tables from them.
-inline void open_wad(const vornfix::Wad &pwad)
+// Writes the WAD to a file of its own and makes it the only file.
+inline void open_file(const vornfix::Wad &wad)
 {
-  vornfix::IwadOptions opt;
-  opt.mode = vornfix::MODE_COMMERCIAL;
-  opt.maps = false;
-  opt.graphics = false;
-  vornfix::Wad wad = vornfix::minimal_iwad(opt);
-  wad.append(pwad);
-
   const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
   // The process id keeps runs of other builds and worktrees apart.
   std::string path = testing::TempDir() + "level_" + info->test_suite_name() + "_" +
@@ -133,6 +124,19 @@ inline void open_wad(const vornfix::Wad &pwad)
   W_InitMultipleFiles(files);
   // The directory keeps the file open and reads its lumps through that.
   unlink(path.c_str());
+}
+
+// Opens the WAD after an IWAD with the textures and flats of the fixture
+// rooms; loads the renderer's texture and flat tables from them.
+inline void open_wad(const vornfix::Wad &pwad)
+{
+  vornfix::IwadOptions opt;
+  opt.mode = vornfix::MODE_COMMERCIAL;
+  opt.maps = false;
+  opt.graphics = false;
+  vornfix::Wad wad = vornfix::minimal_iwad(opt);
+  wad.append(pwad);
+  open_file(wad);
   general_translucency = 0;
   R_InitData();
 }
@@ -149,6 +153,19 @@ inline void load_wad(const vornfix::Wad &wad, const std::vector<std::string> &ar
 inline void load_level(const vornfix::Level &lv, const std::vector<std::string> &args = {})
 {
   load_wad(vornfix::map_pwad("MAP01", lv), args);
+}
+
+// The live map objects of a type, in thinker order.
+inline std::vector<mobj_t *> objects_of(mobjtype_t type)
+{
+  std::vector<mobj_t *> v;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+    if (th->function == reinterpret_cast<think_t>(P_MobjThinker)) {
+      mobj_t *mo = reinterpret_cast<mobj_t *>(th);
+      if (mo->type == type)
+        v.push_back(mo);
+    }
+  return v;
 }
 
 // A map object standing at (x, y) in whole units, linked into nothing;

@@ -918,22 +918,13 @@ TEST_F(EnemyTest, HomingMissileTurnsEveryFourthTic)
 
 int count_type(mobjtype_t type)
 {
-  int n = 0;
-  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
-    if (th->function == reinterpret_cast<think_t>(P_MobjThinker)
-        && reinterpret_cast<mobj_t *>(th)->type == type)
-      n++;
-  return n;
+  return static_cast<int>(levelload::objects_of(type).size());
 }
 
 mobj_t *last_of_type(mobjtype_t type)
 {
-  mobj_t *last = nullptr;
-  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
-    if (th->function == reinterpret_cast<think_t>(P_MobjThinker)
-        && reinterpret_cast<mobj_t *>(th)->type == type)
-      last = reinterpret_cast<mobj_t *>(th);
-  return last;
+  std::vector<mobj_t *> v = levelload::objects_of(type);
+  return v.empty() ? nullptr : v.back();
 }
 
 TEST_F(EnemyTest, BrainSpitsInTurnAndBySkill)

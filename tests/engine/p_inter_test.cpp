@@ -92,18 +92,7 @@ bool removed(const mobj_t *mo)
   return mo->thinker.function == reinterpret_cast<think_t>(P_RemoveThinkerDelayed);
 }
 
-// Live map objects of a type.
-std::vector<mobj_t *> objects_of(mobjtype_t type)
-{
-  std::vector<mobj_t *> v;
-  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
-    if (th->function == reinterpret_cast<think_t>(P_MobjThinker)) {
-      mobj_t *mo = reinterpret_cast<mobj_t *>(th);
-      if (mo->type == type)
-        v.push_back(mo);
-    }
-  return v;
-}
+using levelload::objects_of;
 
 bool in_ring(const mobj_t *mo, th_class cls)
 {

@@ -263,19 +263,7 @@ TEST(MobjLookupTest, EditorNumbers)
   Z_Close();
 }
 
-// The map objects of a type in the thinker ring.
-std::vector<mobj_t *> objects_of(mobjtype_t type)
-{
-  std::vector<mobj_t *> v;
-  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
-    if (th->function != reinterpret_cast<think_t>(P_MobjThinker))
-      continue;
-    mobj_t *mo = reinterpret_cast<mobj_t *>(th);
-    if (mo->type == type)
-      v.push_back(mo);
-  }
-  return v;
-}
+using levelload::objects_of;
 
 struct SpawnTest : PlayLevelTest {};
 

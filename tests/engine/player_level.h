@@ -106,21 +106,13 @@ struct PlayerLevelTest : PlayLevelTest {
   // Map objects of the type in the level.
   int count_type(mobjtype_t type) const
   {
-    int n = 0;
-    for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
-      if (th->function == reinterpret_cast<think_t>(P_MobjThinker)
-          && reinterpret_cast<mobj_t *>(th)->type == type)
-        n++;
-    return n;
+    return static_cast<int>(levelload::objects_of(type).size());
   }
 
   mobj_t *find_type(mobjtype_t type) const
   {
-    for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
-      if (th->function == reinterpret_cast<think_t>(P_MobjThinker)
-          && reinterpret_cast<mobj_t *>(th)->type == type)
-        return reinterpret_cast<mobj_t *>(th);
-    return nullptr;
+    std::vector<mobj_t *> v = levelload::objects_of(type);
+    return v.empty() ? nullptr : v.front();
   }
 };
 

@@ -54,12 +54,7 @@ void RenderLevel(const vornfix::Level &level, const vornfix::Wad &extra = vornfi
   vornfix::Wad wad = Iwad();
   wad.append(vornfix::map_pwad("MAP01", level));
   wad.append(extra);
-  const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
-  std::string path = testing::TempDir() + "render_" + info->test_suite_name() + "_" +
-                     info->name() + "_" + std::to_string((long)getpid()) + ".wad";
-  wad.write(path);
-  char *files[] = {path.data(), nullptr};
-  W_InitMultipleFiles(files);
+  levelload::open_file(wad);
   general_translucency = 1;
   R_Init();
   P_Init();
