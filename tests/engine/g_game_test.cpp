@@ -641,3 +641,33 @@ TEST_F(GameFlowTest, PauseCommandActsOnce)
   EXPECT_EQ(paused, 0);
   EXPECT_EQ(leveltime, level_tics + 1) << "the game goes on in the same tic";
 }
+
+// In a network game each command carries the check value its sender had
+// for that tic; a difference after the first tics is fatal. Forward speeds
+// above the run speed are announced.
+TEST_F(GameFlowTest, NetworkCommandChecks)
+{
+  open(game_wad(MODE_COMMERCIAL), commercial);
+  netgame = true;
+  G_InitNew(sk_medium, 1, 1);
+  // the announcement goes round the players every 32 tics: player 1 at 128
+  for (int t = 0; t < 140; t++) {
+    ticcmd_t cmd = {};
+    cmd.consistancy = consistancy[0][(gametic / ticdup) % BACKUPTICS];
+    if (t == 96 || t == 128)
+      cmd.forwardmove = 60;
+    players[0].message = nullptr;
+    tic(cmd);
+    if (t == 96)
+      EXPECT_EQ(players[0].message, nullptr) << "tic 96 is player 4's";
+    if (t == 128) {
+      ASSERT_NE(players[0].message, nullptr);
+      EXPECT_STREQ(players[0].message, "Green is turbo!");
+    }
+  }
+  ticcmd_t bad = {};
+  bad.consistancy = (int16_t)(consistancy[0][(gametic / ticdup) % BACKUPTICS] + 1);
+  EXPECT_EXIT(tic(bad), testing::ExitedWithCode(255),
+              "consistency failure \\(-?[0-9]+ should be -?[0-9]+\\)");
+  netgame = false;
+}
