@@ -15,7 +15,6 @@
 #include "g_game.h"
 #include "hu_stuff.h"
 #include "i_net.h"
-#include "i_sound.h"
 #include "i_system.h"
 #include "m_argv.h"
 #include "m_cheat.h"
@@ -24,7 +23,6 @@
 #include "p_spec.h"
 #include "r_defs.h"
 #include "r_state.h"
-#include "s_sound.h"
 #include "st_stuff.h"
 #include "wi_stuff.h"
 #include "z_zone.h"
@@ -156,15 +154,6 @@ void I_NetCmd(void)
   else if (vorncom->command != CMD_SEND)
     I_Error("Bad net cmd: %i\n", vorncom->command);
 }
-
-// i_sound
-int snd_card = -1;
-int mus_card = -1;
-void I_InitSound(void) {}
-void I_UpdateSound(void) {}
-void I_SubmitSound(void) {}
-int default_snd_card = -1, default_mus_card = -1, detect_voices = 1, force_flip_pan;
-int precache_sounds = 1;
 
 // m_cheat: the codes, patch names and conditions of the cheat table, so
 // that patches can change them before the cheat routines exist.
@@ -316,18 +305,6 @@ boolean P_SectorActive(special_e t, const sector_t *sec)
 void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing) {}
 void P_ShootSpecialLine(mobj_t *thing, line_t *line) {}
 boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side) { return false; }
-
-// s_sound
-void S_Start(void) {}
-int idmusnum = -1;
-void S_Init(int sfxVolume, int musicVolume) {}
-void S_UpdateSounds(const mobj_t *listener) {}
-void S_StartMusic(int musicnum) {}
-void S_StopSound(const mobj_t *origin) {}
-int snd_SfxVolume = 8, snd_MusicVolume = 8, numChannels = 32, pitched_sounds;
-void S_StartSound(const mobj_t *origin, int sound) {}
-void S_PauseSound(void) {}
-void S_ResumeSound(void) {}
 
 // st_stuff
 int sts_always_red = 1, sts_pct_always_gray, sts_traditional_keys = 1;
