@@ -275,36 +275,6 @@ void P_SpawnScrollers(void) {}
 void P_SpawnFriction(void) {}
 void P_SpawnPushers(void) {}
 
-// p_spec
-void P_InitPicAnims(void) {}
-void P_InitSwitchList(void) {}
-void P_SpawnSpecials(void) {}
-void P_UpdateSpecials(void) {}
-void P_PlayerInSpecialSector(player_t *player) {}
-// Tags: a plain walk over the lines, lower numbers first.
-int P_FindLineFromLineTag(const line_t *line, int start)
-{
-  for (int i = start < 0 ? 0 : start + 1; i < numlines; i++)
-    if (lines[i].tag == line->tag)
-      return i;
-  return -1;
-}
-int P_FindSectorFromLineTag(const line_t *line, int start)
-{
-  for (int i = start < 0 ? 0 : start + 1; i < numsectors; i++)
-    if (sectors[i].tag == line->tag)
-      return i;
-  return -1;
-}
-boolean P_SectorActive(special_e t, const sector_t *sec)
-{
-  return t == floor_special ? sec->floordata != NULL
-       : t == ceiling_special ? sec->ceilingdata != NULL
-       : t == lighting_special ? sec->lightingdata != NULL : true;
-}
-void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing) {}
-void P_ShootSpecialLine(mobj_t *thing, line_t *line) {}
-boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side) { return false; }
 
 // st_stuff
 int sts_always_red = 1, sts_pct_always_gray, sts_traditional_keys = 1;
