@@ -21,5 +21,11 @@ extern const char *s_GOTCLIP, *s_GOTCLIPBOX, *s_GOTROCKET, *s_GOTROCKBOX;
 extern const char *s_GOTCELL, *s_GOTCELLBOX, *s_GOTSHELLS, *s_GOTSHELLBOX;
 extern const char *s_GOTBACKPACK, *s_GOTBFG9000, *s_GOTCHAINGUN, *s_GOTCHAINSAW;
 extern const char *s_GOTLAUNCHER, *s_GOTPLASMA, *s_GOTSHOTGUN, *s_GOTSHOTGUN2;
+// Locked doors and objects:
+extern const char *s_PD_BLUEO, *s_PD_REDO, *s_PD_YELLOWO;
+extern const char *s_PD_BLUEK, *s_PD_REDK, *s_PD_YELLOWK;
+extern const char *s_PD_BLUEC, *s_PD_REDC, *s_PD_YELLOWC;
+extern const char *s_PD_BLUES, *s_PD_REDS, *s_PD_YELLOWS;
+extern const char *s_PD_ANY, *s_PD_ALL3, *s_PD_ALL6;
 
 #endif

@@ -130,6 +130,23 @@ enum floor_e {
 
 int EV_DoFloor(line_t *line, floor_e floortype);
 
+// The savegame stores this record, so the fields and their order are part
+// of its format.
+struct floormove_t {
+  thinker_t thinker;
+  floor_e   type;
+  boolean   crush;
+  sector_t *sector;
+  int32_t   direction;        // 1 up, -1 down
+  int32_t   newspecial;
+  int32_t   oldspecial;
+  int16_t   texture;          // flat set on arrival by the changing types
+  fixed_t   floordestheight;
+  fixed_t   speed;
+};
+
+void T_MoveFloor(floormove_t *floor);
+
 // Ceiling movers and crushers.
 enum ceiling_e {
   lowerToFloor,          // 0
@@ -172,6 +189,10 @@ struct ceiling_t {
 
 void T_MoveCeiling(ceiling_t *ceiling);
 
+// Active ceiling list: crushers in stasis are found and restarted there.
+void P_AddActiveCeiling(ceiling_t *ceiling);
+int  P_ActivateInStasisCeiling(line_t *line);
+
 // Doors.
 enum vldoor_e {
   normal,                // 0: open, wait, close
@@ -193,6 +214,23 @@ enum vldoor_e {
 };
 
 int EV_DoDoor(line_t *line, vldoor_e type);
+
+// The savegame stores this record, so the fields and their order are part
+// of its format.
+struct vldoor_t {
+  thinker_t thinker;
+  vldoor_e  type;
+  sector_t *sector;
+  fixed_t   topheight;        // the open height
+  fixed_t   speed;
+  int32_t   direction;        // 1 opening, -1 closing, 0 waiting, 2 waiting to start
+  int32_t   topwait;          // tics to wait at the top
+  int32_t   topcountdown;     // tics left
+  line_t   *line;             // the line that started it, null for sector doors
+  int32_t   lighttag;         // sectors whose light follows the door, 0 none
+};
+
+void T_VerticalDoor(vldoor_t *door);
 
 int EV_VerticalDoor(line_t *line, mobj_t *thing);
 int EV_DoLockedDoor(line_t *line, vldoor_e type, mobj_t *thing);
@@ -227,6 +265,13 @@ int  EV_CeilingCrushStop(line_t *line);
 void P_RemoveAllActiveCeilings(void);
 
 // Lifts.
+enum plat_e {
+  up,                    // 0
+  down,
+  waiting,
+  in_stasis
+};
+
 enum plattype_e {
   perpetualRaise,        // 0
   downWaitUpStay,
@@ -238,8 +283,29 @@ enum plattype_e {
   toggleUpDn
 };
 
-struct plat_t;
+struct platlist_t;
+
+// The savegame stores this record, so the fields and their order are part
+// of its format.
+struct plat_t {
+  thinker_t   thinker;
+  sector_t   *sector;
+  fixed_t     speed;
+  fixed_t     low;
+  fixed_t     high;
+  int32_t     wait;           // tics at an end
+  int32_t     count;          // tics left
+  plat_e      status;
+  plat_e      oldstatus;
+  boolean     crush;
+  int32_t     tag;
+  plattype_e  type;
+  platlist_t *list;
+};
+
 void T_PlatRaise(plat_t *plat);
+void P_AddActivePlat(plat_t *plat);
+void P_ActivateInStasis(int tag);
 int  EV_DoPlat(line_t *line, plattype_e type, int amount);
 int  EV_StopPlat(line_t *line);
 void P_RemoveAllActivePlats(void);
@@ -253,14 +319,115 @@ int  EV_StartLightStrobing(line_t *line);
 int  EV_TurnTagLightsOff(line_t *line);
 int  EV_LightTurnOn(line_t *line, int bright);
 
-// Generalized line types: the bits of the special describe the action.
-int     EV_DoGenFloor(line_t *line);
-int     EV_DoGenCeiling(line_t *line);
-int     EV_DoGenDoor(line_t *line);
-int     EV_DoGenLockedDoor(line_t *line);
-int     EV_DoGenLift(line_t *line);
-int     EV_DoGenStairs(line_t *line);
-int     EV_DoGenCrusher(line_t *line);
+// Generalized line types: the special's bits describe the action. Each
+// class starts at its base and runs to the next class's base; the floor
+// class runs to 0xFFFF, so specials are read as unsigned 16-bit numbers.
+enum {
+  GenFloorBase   = 0x6000,
+  GenCeilingBase = 0x4000,
+  GenDoorBase    = 0x3C00,
+  GenLockedBase  = 0x3800,
+  GenLiftBase    = 0x3400,
+  GenStairsBase  = 0x3000,
+  GenCrusherBase = 0x2F80
+};
+
+// Fields common to every class.
+enum {
+  TriggerType      = 0x0007,  // walk, switch, gun, manual; once or repeatable
+  TriggerTypeShift = 0
+};
+
+enum triggertype_e {
+  WalkOnce,              // 0
+  WalkMany,
+  SwitchOnce,
+  SwitchMany,
+  GunOnce,
+  GunMany,               // 5
+  PushOnce,              // manual: the sector behind the line
+  PushMany
+};
+
+// Floors and ceilings.
+enum {
+  FloorCrush       = 0x1000,
+  FloorChange      = 0x0C00,  FloorChangeShift    = 10,
+  FloorTarget      = 0x0380,  FloorTargetShift    = 7,
+  FloorDirection   = 0x0040,  FloorDirectionShift = 6,
+  FloorModel       = 0x0020,  FloorModelShift     = 5,
+  FloorSpeed       = 0x0018,  FloorSpeedShift     = 3,
+  CeilingCrush     = 0x1000,
+  CeilingChange    = 0x0C00,  CeilingChangeShift    = 10,
+  CeilingTarget    = 0x0380,  CeilingTargetShift    = 7,
+  CeilingDirection = 0x0040,  CeilingDirectionShift = 6,
+  CeilingModel     = 0x0020,  CeilingModelShift     = 5,
+  CeilingSpeed     = 0x0018,  CeilingSpeedShift     = 3
+};
+
+// Lifts.
+enum {
+  LiftTarget   = 0x0300,  LiftTargetShift  = 8,
+  LiftDelay    = 0x00C0,  LiftDelayShift   = 6,
+  LiftMonster  = 0x0020,  LiftMonsterShift = 5,
+  LiftSpeed    = 0x0018,  LiftSpeedShift   = 3
+};
+
+// Stairs.
+enum {
+  StairIgnore    = 0x0200,  StairIgnoreShift    = 9,
+  StairDirection = 0x0100,  StairDirectionShift = 8,
+  StairStep      = 0x00C0,  StairStepShift      = 6,
+  StairMonster   = 0x0020,  StairMonsterShift   = 5,
+  StairSpeed     = 0x0018,  StairSpeedShift     = 3
+};
+
+// Crushers.
+enum {
+  CrusherSilent  = 0x0040,  CrusherSilentShift  = 6,
+  CrusherMonster = 0x0020,  CrusherMonsterShift = 5,
+  CrusherSpeed   = 0x0018,  CrusherSpeedShift   = 3
+};
+
+// Doors.
+enum {
+  DoorDelay   = 0x0300,  DoorDelayShift   = 8,
+  DoorMonster = 0x0080,  DoorMonsterShift = 7,
+  DoorKind    = 0x0060,  DoorKindShift    = 5,
+  DoorSpeed   = 0x0018,  DoorSpeedShift   = 3
+};
+
+// Locked doors.
+enum {
+  LockedNKeys = 0x0200,  LockedNKeysShift = 9,  // 1: card and skull count alike
+  LockedKey   = 0x01C0,  LockedKeyShift   = 6,
+  LockedKind  = 0x0020,  LockedKindShift  = 5,
+  LockedSpeed = 0x0018,  LockedSpeedShift = 3
+};
+
+enum keykind_e {
+  AnyKey,                // 0
+  RCard,
+  BCard,
+  YCard,
+  RSkull,
+  BSkull,                // 5
+  YSkull,
+  AllKeys
+};
+
+// Each starts the movers its line's bits describe; 1 when at least one
+// mover started or restarted, else 0.
+int EV_DoGenFloor(line_t *line);
+int EV_DoGenCeiling(line_t *line);
+int EV_DoGenDoor(line_t *line);
+int EV_DoGenLockedDoor(line_t *line);
+int EV_DoGenLift(line_t *line);
+int EV_DoGenStairs(line_t *line);
+int EV_DoGenCrusher(line_t *line);
+
+// Whether the player holds the keys a generalized locked door asks for;
+// when not, tells the player which.
 boolean P_CanUnlockGenDoor(line_t *line, player_t *player);
 
 // Scrollers, friction and pushers, started at level start.

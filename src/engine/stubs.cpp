@@ -81,6 +81,21 @@ const char *s_GOTLAUNCHER  = "You got the rocket launcher!";
 const char *s_GOTPLASMA    = "You got the plasma gun!";
 const char *s_GOTSHOTGUN   = "You got the shotgun!";
 const char *s_GOTSHOTGUN2  = "You got the super shotgun!";
+const char *s_PD_BLUEO     = "You need a blue key to activate this object";
+const char *s_PD_REDO      = "You need a red key to activate this object";
+const char *s_PD_YELLOWO   = "You need a yellow key to activate this object";
+const char *s_PD_BLUEK     = "You need a blue key to open this door";
+const char *s_PD_REDK      = "You need a red key to open this door";
+const char *s_PD_YELLOWK   = "You need a yellow key to open this door";
+const char *s_PD_BLUEC     = "You need a blue card to open this door";
+const char *s_PD_REDC      = "You need a red card to open this door";
+const char *s_PD_YELLOWC   = "You need a yellow card to open this door";
+const char *s_PD_BLUES     = "You need a blue skull to open this door";
+const char *s_PD_REDS      = "You need a red skull to open this door";
+const char *s_PD_YELLOWS   = "You need a yellow skull to open this door";
+const char *s_PD_ANY       = "Any key will open this door";
+const char *s_PD_ALL3      = "You need all three keys to open this door";
+const char *s_PD_ALL6      = "You need all six keys to open this door";
 
 // f_finale
 void F_Drawer(void) {}
@@ -228,11 +243,14 @@ void M_StartControlPanel(void) {}
 // p_ceilng
 void T_MoveCeiling(ceiling_t *ceiling) {}
 int EV_DoCeiling(line_t *line, ceiling_e type) { return 0; }
+void P_AddActiveCeiling(ceiling_t *ceiling) {}
+int P_ActivateInStasisCeiling(line_t *line) { return 0; }
 int EV_CeilingCrushStop(line_t *line) { return 0; }
 void P_RemoveAllActiveCeilings(void) {}
 
 // p_doors
 int EV_DoDoor(line_t *line, vldoor_e type) { return 0; }
+void T_VerticalDoor(vldoor_t *door) {}
 int EV_VerticalDoor(line_t *line, mobj_t *thing) { return 0; }
 int EV_DoLockedDoor(line_t *line, vldoor_e type, mobj_t *thing) { return 0; }
 void P_SpawnDoorCloseIn30(sector_t *sec) {}
@@ -240,20 +258,11 @@ void P_SpawnDoorRaiseIn5Mins(sector_t *sec, int secnum) {}
 
 // p_floor
 int EV_DoFloor(line_t *line, floor_e floortype) { return 0; }
+void T_MoveFloor(floormove_t *floor) {}
 int EV_BuildStairs(line_t *line, stair_e type) { return 0; }
 int EV_DoDonut(line_t *line) { return 0; }
 int EV_DoChange(line_t *line, change_e changetype) { return 0; }
 int EV_DoElevator(line_t *line, elevator_e type) { return 0; }
-
-// p_genlin
-int EV_DoGenFloor(line_t *line) { return 0; }
-int EV_DoGenCeiling(line_t *line) { return 0; }
-int EV_DoGenDoor(line_t *line) { return 0; }
-int EV_DoGenLockedDoor(line_t *line) { return 0; }
-int EV_DoGenLift(line_t *line) { return 0; }
-int EV_DoGenStairs(line_t *line) { return 0; }
-int EV_DoGenCrusher(line_t *line) { return 0; }
-boolean P_CanUnlockGenDoor(line_t *line, player_t *player) { return false; }
 
 // p_lights
 void P_SpawnFireFlicker(sector_t *sector) {}
@@ -266,14 +275,11 @@ int EV_LightTurnOn(line_t *line, int bright) { return 0; }
 
 // p_plats
 void T_PlatRaise(plat_t *plat) {}
+void P_AddActivePlat(plat_t *plat) {}
+void P_ActivateInStasis(int tag) {}
 int EV_DoPlat(line_t *line, plattype_e type, int amount) { return 0; }
 int EV_StopPlat(line_t *line) { return 0; }
 void P_RemoveAllActivePlats(void) {}
-
-// p_scroll
-void P_SpawnScrollers(void) {}
-void P_SpawnFriction(void) {}
-void P_SpawnPushers(void) {}
 
 
 // st_stuff
