@@ -21,6 +21,13 @@
 #include "sounds.h"
 #include "z_zone.h"
 
+// Trigger kinds of the low three bits; the manual ones act on the sector
+// behind the line.
+enum {
+  PushOnce = 6,
+  PushMany = 7
+};
+
 // Speeds and waits by their two-bit index.
 static const fixed_t floor_speeds[4]    = {FRACUNIT, 2 * FRACUNIT, 4 * FRACUNIT, 8 * FRACUNIT};
 static const fixed_t door_speeds[4]     = {2 * FRACUNIT, 4 * FRACUNIT, 8 * FRACUNIT, 16 * FRACUNIT};

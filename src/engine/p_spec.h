@@ -338,17 +338,6 @@ enum {
   TriggerTypeShift = 0
 };
 
-enum triggertype_e {
-  WalkOnce,              // 0
-  WalkMany,
-  SwitchOnce,
-  SwitchMany,
-  GunOnce,
-  GunMany,               // 5
-  PushOnce,              // manual: the sector behind the line
-  PushMany
-};
-
 // Floors and ceilings.
 enum {
   FloorCrush       = 0x1000,
