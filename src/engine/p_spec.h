@@ -147,6 +147,20 @@ struct floormove_t {
 
 void T_MoveFloor(floormove_t *floor);
 
+// One step of a floor or ceiling towards dest; floorOrCeiling 0 moves the
+// floor, 1 the ceiling; direction 1 up, -1 down.
+enum result_e {
+  ok,
+  crushed,
+  pastdest
+};
+
+result_e T_MovePlane(sector_t *sector, fixed_t speed, fixed_t dest, boolean crush,
+                     int floorOrCeiling, int direction);
+
+#define FLOORSPEED    FRACUNIT
+#define ELEVATORSPEED (FRACUNIT * 4)
+
 // Ceiling movers and crushers.
 enum ceiling_e {
   lowerToFloor,          // 0
@@ -192,6 +206,18 @@ void T_MoveCeiling(ceiling_t *ceiling);
 // Active ceiling list: crushers in stasis are found and restarted there.
 void P_AddActiveCeiling(ceiling_t *ceiling);
 int  P_ActivateInStasisCeiling(line_t *line);
+void P_RemoveActiveCeiling(ceiling_t *ceiling);
+
+#define CEILSPEED FRACUNIT
+
+// Every ceiling mover is linked here (nodes PU_STATIC, freed explicitly).
+struct ceilinglist_t {
+  ceiling_t      *ceiling;
+  ceilinglist_t  *next;
+  ceilinglist_t **prev;       // the previous node's next, or the head
+};
+
+extern ceilinglist_t *activeceilings;
 
 // Doors.
 enum vldoor_e {
@@ -232,6 +258,9 @@ struct vldoor_t {
 
 void T_VerticalDoor(vldoor_t *door);
 
+#define VDOORSPEED (FRACUNIT * 2)
+#define VDOORWAIT  150
+
 int EV_VerticalDoor(line_t *line, mobj_t *thing);
 int EV_DoLockedDoor(line_t *line, vldoor_e type, mobj_t *thing);
 void P_SpawnDoorCloseIn30(sector_t *sec);
@@ -258,6 +287,19 @@ int EV_BuildStairs(line_t *line, stair_e type);
 int EV_DoDonut(line_t *line);
 int EV_DoChange(line_t *line, change_e changetype);
 int EV_DoElevator(line_t *line, elevator_e type);
+
+// An elevator is both the floordata and the ceilingdata of its sector.
+struct elevator_t {
+  thinker_t  thinker;
+  elevator_e type;
+  sector_t  *sector;
+  int32_t    direction;
+  fixed_t    floordestheight;
+  fixed_t    ceilingdestheight;
+  fixed_t    speed;
+};
+
+void T_MoveElevator(elevator_t *elevator);
 
 // Ceilings.
 int  EV_DoCeiling(line_t *line, ceiling_e type);
@@ -309,6 +351,20 @@ void P_ActivateInStasis(int tag);
 int  EV_DoPlat(line_t *line, plattype_e type, int amount);
 int  EV_StopPlat(line_t *line);
 void P_RemoveAllActivePlats(void);
+void P_RemoveActivePlat(plat_t *plat);
+
+#define PLATWAIT 3             // seconds at an end
+// The basic lift speed: a third with the beta's rules (needs doomstat.h).
+#define PLATSPEED (beta_emulation ? FRACUNIT / 3 : FRACUNIT)
+
+// Every live plat is linked here (nodes PU_STATIC, freed explicitly).
+struct platlist_t {
+  plat_t      *plat;
+  platlist_t  *next;
+  platlist_t **prev;          // the previous node's next, or the head
+};
+
+extern platlist_t *activeplats;
 
 // Lighting.
 void P_SpawnFireFlicker(sector_t *sector);
@@ -318,6 +374,55 @@ void P_SpawnGlowingLight(sector_t *sector);
 int  EV_StartLightStrobing(line_t *line);
 int  EV_TurnTagLightsOff(line_t *line);
 int  EV_LightTurnOn(line_t *line, int bright);
+// Sets the tagged sectors' lights level (0 to FRACUNIT) of the way from
+// their darkest to their brightest neighbour.
+int  EV_LightTurnOnFraction(line_t *line, fixed_t level);
+
+#define GLOWSPEED    8
+#define STROBEBRIGHT 5
+#define FASTDARK     15
+#define SLOWDARK     35
+
+struct fireflicker_t {
+  thinker_t thinker;
+  sector_t *sector;
+  int32_t   count;
+  int32_t   maxlight;
+  int32_t   minlight;
+};
+
+struct lightflash_t {
+  thinker_t thinker;
+  sector_t *sector;
+  int32_t   count;
+  int32_t   maxlight;
+  int32_t   minlight;
+  int32_t   maxtime;
+  int32_t   mintime;
+};
+
+struct strobe_t {
+  thinker_t thinker;
+  sector_t *sector;
+  int32_t   count;
+  int32_t   minlight;
+  int32_t   maxlight;
+  int32_t   darktime;
+  int32_t   brighttime;
+};
+
+struct glow_t {
+  thinker_t thinker;
+  sector_t *sector;
+  int32_t   minlight;
+  int32_t   maxlight;
+  int32_t   direction;
+};
+
+void T_FireFlicker(fireflicker_t *flick);
+void T_LightFlash(lightflash_t *flash);
+void T_StrobeFlash(strobe_t *flash);
+void T_Glow(glow_t *g);
 
 // Generalized line types: the special's bits describe the action. Each
 // class starts at its base and runs to the next class's base; the floor

@@ -240,47 +240,6 @@ void M_DrawBackground(const char *patchname, byte *back_dest) {}
 // the game for good.
 void M_StartControlPanel(void) {}
 
-// p_ceilng
-void T_MoveCeiling(ceiling_t *ceiling) {}
-int EV_DoCeiling(line_t *line, ceiling_e type) { return 0; }
-void P_AddActiveCeiling(ceiling_t *ceiling) {}
-int P_ActivateInStasisCeiling(line_t *line) { return 0; }
-int EV_CeilingCrushStop(line_t *line) { return 0; }
-void P_RemoveAllActiveCeilings(void) {}
-
-// p_doors
-int EV_DoDoor(line_t *line, vldoor_e type) { return 0; }
-void T_VerticalDoor(vldoor_t *door) {}
-int EV_VerticalDoor(line_t *line, mobj_t *thing) { return 0; }
-int EV_DoLockedDoor(line_t *line, vldoor_e type, mobj_t *thing) { return 0; }
-void P_SpawnDoorCloseIn30(sector_t *sec) {}
-void P_SpawnDoorRaiseIn5Mins(sector_t *sec, int secnum) {}
-
-// p_floor
-int EV_DoFloor(line_t *line, floor_e floortype) { return 0; }
-void T_MoveFloor(floormove_t *floor) {}
-int EV_BuildStairs(line_t *line, stair_e type) { return 0; }
-int EV_DoDonut(line_t *line) { return 0; }
-int EV_DoChange(line_t *line, change_e changetype) { return 0; }
-int EV_DoElevator(line_t *line, elevator_e type) { return 0; }
-
-// p_lights
-void P_SpawnFireFlicker(sector_t *sector) {}
-void P_SpawnLightFlash(sector_t *sector) {}
-void P_SpawnStrobeFlash(sector_t *sector, int fastOrSlow, int inSync) {}
-void P_SpawnGlowingLight(sector_t *sector) {}
-int EV_StartLightStrobing(line_t *line) { return 0; }
-int EV_TurnTagLightsOff(line_t *line) { return 0; }
-int EV_LightTurnOn(line_t *line, int bright) { return 0; }
-
-// p_plats
-void T_PlatRaise(plat_t *plat) {}
-void P_AddActivePlat(plat_t *plat) {}
-void P_ActivateInStasis(int tag) {}
-int EV_DoPlat(line_t *line, plattype_e type, int amount) { return 0; }
-int EV_StopPlat(line_t *line) { return 0; }
-void P_RemoveAllActivePlats(void) {}
-
 
 // st_stuff
 int sts_always_red = 1, sts_pct_always_gray, sts_traditional_keys = 1;
