@@ -15,6 +15,7 @@
 #include "p_spec.h"
 #include "p_tick.h"
 #include "play_level.h"
+#include "r_data.h"
 #include "r_defs.h"
 #include "r_state.h"
 #include "vornfix.h"
@@ -120,6 +121,49 @@ TEST_F(GenLinTest, FloorChangeFromTheTriggerModel)
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->type, c.type);
     EXPECT_EQ(floor->texture, c.change ? sectors[0].floorpic : sectors[1].floorpic);
+    EXPECT_EQ(floor->newspecial, c.newspecial);
+  }
+}
+
+TEST_F(GenLinTest, FloorTargetsAndTheNumericModel)
+{
+  // Room 1 (tag 1, floor 0) between room 0 (floor -16) and room 2
+  // (floor 24, special 7, flat LAVA); the numeric model takes texture and
+  // type from the neighbour whose floor is at the destination.
+  struct {
+    const char *name;
+    unsigned special;
+    fixed_t dest;
+    floor_e type;
+    bool lava;            // the texture to set is room 2's
+    int newspecial;
+  } cases[] = {
+    {"up to the highest neighbour floor", 0x6000 | 0x40, 24 * U, genFloor, false, 0},
+    {"down to the lowest neighbour floor", 0x6000 | 0x80, -16 * U, genFloor, false, 0},
+    {"up to the next floor", 0x6000 | 0x40 | 0x100, 24 * U, genFloor, false, 0},
+    {"down to the next floor", 0x6000 | 0x100, -16 * U, genFloor, false, 0},
+    {"up 24, numeric model found: texture and type", 0x6000 | 0x20 | 0x40 | 0x300 | 0xC00, 24 * U,
+     genFloorChgT, true, 7},
+    {"up 24, numeric model found: type zeroed", 0x6000 | 0x20 | 0x40 | 0x300 | 0x400, 24 * U,
+     genFloorChg0, true, 0},
+    {"up 32, no neighbour there: nothing changes", 0x6000 | 0x20 | 0x40 | 0x380 | 0xC00, 32 * U,
+     genFloor, false, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(row_of_rooms());
+    sectors[0].floorheight = -16 * U;
+    sectors[2].floorheight = 24 * U;
+    sectors[2].special = 7;
+    sectors[2].floorpic = (int16_t)R_FlatNumForName("LAVA");
+    ASSERT_NE(sectors[2].floorpic, sectors[1].floorpic);
+    FakeLine fl(c.special, 1, &sectors[0]);
+    ASSERT_EQ(EV_DoGenFloor(&fl.line), 1);
+    auto *floor = static_cast<floormove_t *>(sectors[1].floordata);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->floordestheight, c.dest);
+    EXPECT_EQ(floor->type, c.type);
+    EXPECT_EQ(floor->texture, c.lava ? sectors[2].floorpic : sectors[1].floorpic);
     EXPECT_EQ(floor->newspecial, c.newspecial);
   }
 }

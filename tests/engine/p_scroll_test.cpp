@@ -251,6 +251,42 @@ TEST_F(ScrollTest, FrictionFromTheLineLength)
   }
 }
 
+TEST_F(ScrollTest, FrictionSlowsThingsOnTheFloor)
+{
+  // A barrel sliding east at 4 units a tic over a floor whose friction a
+  // type 223 line sets; the friction acts only where the sector's special
+  // has the friction bit (0x100).
+  struct {
+    const char *name;
+    int length;           // of the line
+    int sector_special;
+    int friction;         // expected for the slide
+  } cases[] = {
+    {"ice keeps almost all", 200, 0x100, 0xD000 + 0x1EB8 * 200 / 0x80},
+    {"mud keeps less", 10, 0x100, 0xD000 + 0x1EB8 * 10 / 0x80},
+    {"no friction bit: a normal floor", 200, 0, 0xE800},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder b;
+    vornfix::SectorDef s;
+    s.tag = 1;
+    s.special = c.sector_special;
+    b.rect(0, 0, 512, 256, s);
+    b.rect(512, 0, 512 + c.length, 64);
+    vornfix::Level lv = b.build();
+    int wall = lv.lines_on({512, 0}, {512 + c.length, 0}).at(0);
+    lv.lines[wall].special = 223;
+    lv.lines[wall].tag = 1;
+    load(lv);
+    spawn_specials();
+    mobj_t *mo = P_SpawnMobj(128 * U, 128 * U, ONFLOORZ, MT_BARREL);
+    mo->momx = 4 * U;
+    run_tics(1);
+    EXPECT_EQ(mo->momx, FixedMul(4 * U, c.friction));
+  }
+}
+
 TEST_F(ScrollTest, WindPushesAPlayer)
 {
   // Type 224 (wind) along the west wall: its dx, dy over 65536 is the
