@@ -66,6 +66,14 @@ make_seeds() {
       # an even first byte: the patch as a file; odd: as a "dehacked" lump
       printf '\x00Patch File for DeHackEd v3.0\nDoom version = 21\nPatch format = 6\n\nThing 1 (Player)\nHit points = 50\nSpeed = 10\n\nFrame 10\nDuration = 4\nNext frame = 11\n\nAmmo 0\nMax ammo = 300\n' | seed file
       printf '\x01[STRINGS]\nGOTARMOR = Armour!\n[CODEPTR]\nFRAME 10 = Look\n[PARS]\npar 1 1 30\n' | seed lump ;;
+    mus_fuzz)
+      # a running-status flag byte, then a MUS lump: header (score length,
+      # start, one channel, no secondary channels or instruments), a program
+      # change, a note with velocity and delay, its release, a controller,
+      # a pitch bend, a system event, a drum and the score end
+      score='\x40\x00\x1e\x90\xbc\x64\x46\x00\x3c\x40\x03\x64\x20\x80\x30\x0b\x9f\xa6\x5a\x23\x0f\x26\x60'
+      printf "\x00MUS\x1a\x17\x00\x10\x00\x01\x00\x00\x00\x00\x00\x00\x00$score" | seed tune
+      printf "\x01MUS\x1a\x17\x00\x10\x00\x01\x00\x00\x00\x00\x00\x00\x00$score" | seed tune-nocomp ;;
     demo_fuzz)
       # an old-format demo (version 109) and a current one (203): header,
       # a few tic commands, the end marker

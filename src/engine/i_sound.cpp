@@ -429,6 +429,7 @@ void I_InitSound(void)
 void I_InitMusic(void)
 {
   if (mus_card == -1) {
+    Mix_Init(MIX_INIT_MID);   // MIDI is what converted scores become
     printf("I_InitMusic: Using SDL_mixer.\n");
     mus_init = 1;
   } else {
