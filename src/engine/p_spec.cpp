@@ -445,7 +445,8 @@ void P_InitPicAnims(void)
       anims.reserve(anims.empty() ? 32 : anims.capacity() * 2);
     anims.push_back(a);
   }
-  Z_ChangeTag(const_cast<uint8_t *>(data), PU_CACHE);
+  if (data)
+    Z_ChangeTag(const_cast<uint8_t *>(data), PU_CACHE);
 }
 
 // ---------------------------------------------------------------------------

@@ -64,7 +64,8 @@ void P_InitSwitchList(void)
   }
   numswitches = (int)switchlist.size() / 2;
   switchlist.push_back(-1);
-  Z_ChangeTag(const_cast<uint8_t *>(data), PU_CACHE);
+  if (data)
+    Z_ChangeTag(const_cast<uint8_t *>(data), PU_CACHE);
 }
 
 void P_StartButton(line_t *line, bwhere_e w, int texture, int time)
