@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -310,6 +312,60 @@ TEST_F(GenLinTest, TagsThatNameNoSectorStartNothing)
   }
   for (int s = 0; s < numsectors; s++)
     EXPECT_TRUE(!sectors[s].floordata && !sectors[s].ceilingdata) << "sector " << s;
+}
+
+TEST_F(GenLinTest, EverySpecialDecodesToATableRow)
+{
+  // Any 16-bit number handed to any routine (the dispatch picks by range,
+  // but a patch or a bad map can bring anything): a manual trigger on a
+  // line into room 1 starts a mover whose speed and wait are rows of the
+  // tables.
+  struct {
+    const char *name;
+    int (*routine)(line_t *);
+    bool floor;
+  } routines[] = {
+    {"floor", EV_DoGenFloor, true},      {"ceiling", EV_DoGenCeiling, false},
+    {"door", EV_DoGenDoor, false},       {"locked door", EV_DoGenLockedDoor, false},
+    {"lift", EV_DoGenLift, true},        {"stairs", EV_DoGenStairs, true},
+    {"crusher", EV_DoGenCrusher, false},
+  };
+  const fixed_t speeds[] = {U / 4, U / 2, U, 2 * U, 4 * U, 8 * U, 16 * U};
+  const int waits[] = {0, 35, 105, 150, 175, 300, 350, 1050};
+  load(row_of_rooms());
+  for (const auto &r : routines) {
+    SCOPED_TRACE(r.name);
+    for (unsigned v = 0; v <= 0xFFFF; v += 41) {
+      FakeLine fl((int)((v & ~7u) | 6), 0, &sectors[0], &sectors[1]);
+      ASSERT_EQ(r.routine(&fl.line), 1) << "special " << v;
+      void *mover = r.floor ? sectors[1].floordata : sectors[1].ceilingdata;
+      ASSERT_NE(mover, nullptr) << "special " << v;
+      fixed_t speed;
+      int wait = 0;
+      if (r.routine == EV_DoGenDoor || r.routine == EV_DoGenLockedDoor) {
+        speed = static_cast<vldoor_t *>(mover)->speed;
+        wait = static_cast<vldoor_t *>(mover)->topwait;
+      } else if (r.routine == EV_DoGenLift) {
+        speed = static_cast<plat_t *>(mover)->speed;
+        wait = static_cast<plat_t *>(mover)->wait;
+      } else if (r.floor) {
+        speed = static_cast<floormove_t *>(mover)->speed;
+      } else {
+        speed = static_cast<ceiling_t *>(mover)->speed;
+      }
+      EXPECT_NE(std::find(std::begin(speeds), std::end(speeds), speed), std::end(speeds))
+          << "special " << v << " speed " << speed;
+      EXPECT_NE(std::find(std::begin(waits), std::end(waits), wait), std::end(waits))
+          << "special " << v << " wait " << wait;
+      // Free the sector for the next number; the idle movers stay until
+      // the level goes.
+      P_RemoveThinker(static_cast<thinker_t *>(mover));
+      sectors[1].floordata = sectors[1].ceilingdata = nullptr;
+      sectors[1].stairlock = 0;
+      sectors[2].floordata = sectors[3].floordata = nullptr;
+      sectors[2].stairlock = sectors[3].stairlock = 0;
+    }
+  }
 }
 
 TEST_F(GenLinTest, LiftFieldsDecoded)
