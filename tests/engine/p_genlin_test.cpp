@@ -536,4 +536,109 @@ TEST_F(GenLinTest, LockedDoorOpensAndStays)
   }
 }
 
+void run_tics(int n)
+{
+  for (int i = 0; i < n; i++)
+    P_RunThinkers();
+}
+
+TEST_F(GenLinTest, GeneralizedFloorsMoveByTheirTargetAndSpeed)
+{
+  struct {
+    const char *name;
+    unsigned special;
+    std::vector<fixed_t> heights;   // of room 1 after each tic
+  } cases[] = {
+    {"up 24 at 8 units", 0x6000 | 0x18 | 0x40 | 0x300, {8 * U, 16 * U, 24 * U, 24 * U}},
+    {"down 32 at 4 units", 0x6000 | 0x10 | 0x380, {-4 * U, -8 * U, -12 * U, -16 * U}},
+    {"up 24 at 1 unit", 0x6000 | 0x40 | 0x300, {1 * U, 2 * U, 3 * U}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(row_of_rooms());
+    FakeLine fl(c.special, 1, &sectors[0]);
+    ASSERT_EQ(EV_DoGenFloor(&fl.line), 1);
+    for (size_t t = 0; t < c.heights.size(); t++) {
+      run_tics(1);
+      EXPECT_EQ(sectors[1].floorheight, c.heights[t]) << "tic " << t + 1;
+    }
+  }
+}
+
+TEST_F(GenLinTest, ArrivingFloorMakesItsChange)
+{
+  // Up 24 at 8 units with the trigger model's texture and type: room 1
+  // takes room 0's flat and special when it arrives, not before.
+  load(row_of_rooms("LAVA"));
+  sectors[0].special = 9;
+  int16_t flat0 = sectors[0].floorpic, flat1 = sectors[1].floorpic;
+  ASSERT_NE(flat0, flat1);
+  FakeLine fl(0x6000 | 0x18 | 0x40 | 0x300 | 0xC00, 1, &sectors[0]);
+  ASSERT_EQ(EV_DoGenFloor(&fl.line), 1);
+  run_tics(3);
+  EXPECT_EQ(sectors[1].floorheight, 24 * U);
+  EXPECT_EQ(sectors[1].floorpic, flat1) << "at the height, the mover still runs";
+  run_tics(1);
+  EXPECT_EQ(sectors[1].floorpic, flat0);
+  EXPECT_EQ(sectors[1].special, 9);
+  EXPECT_EQ(sectors[1].floordata, nullptr);
+}
+
+TEST_F(GenLinTest, StairBuiltAgainAfterItArrivesGoesTheOtherWay)
+{
+  // Steps of 4 at 2 units a tic, up: rooms 1, 2, 3 to 4, 8, 12.
+  load(row_of_rooms());
+  FakeLine fl(0x3000 | 0x10 | 0x100, 1, &sectors[0]);
+  ASSERT_EQ(EV_DoGenStairs(&fl.line), 1);
+  run_tics(2);
+  EXPECT_EQ(EV_DoGenStairs(&fl.line), 0) << "still moving";
+  run_tics(10);
+  const fixed_t up[] = {4 * U, 8 * U, 12 * U};
+  for (int i = 0; i < 3; i++) {
+    EXPECT_EQ(sectors[1 + i].floorheight, up[i]) << "room " << 1 + i;
+    EXPECT_EQ(sectors[1 + i].stairlock, 0) << "room " << 1 + i;
+  }
+  ASSERT_EQ(EV_DoGenStairs(&fl.line), 1) << "arrived: builds again";
+  run_tics(20);
+  // Down from room 1's floor: 0, -4, -8.
+  const fixed_t down[] = {0, -4 * U, -8 * U};
+  for (int i = 0; i < 3; i++)
+    EXPECT_EQ(sectors[1 + i].floorheight, down[i]) << "room " << 1 + i;
+}
+
+TEST_F(GenLinTest, StoppedMoversStartAgain)
+{
+  // A perpetual lift stopped by a stop line goes on when its line is used
+  // again; a crusher stopped likewise counts its restart as a success.
+  load(row_of_rooms());
+  sectors[2].floorheight = 64 * U;
+  FakeLine lift(0x3400 | 0x300, 1, &sectors[0]);
+  ASSERT_EQ(EV_DoGenLift(&lift.line), 1);
+  auto *plat = static_cast<plat_t *>(sectors[1].floordata);
+  ASSERT_NE(plat, nullptr);
+  EXPECT_EQ(plat->type, genPerpetual);
+  EXPECT_EQ(plat->high, 64 * U);
+  EV_StopPlat(&lift.line);
+  EXPECT_EQ(plat->status, in_stasis);
+  fixed_t stopped = sectors[1].floorheight;
+  run_tics(3);
+  EXPECT_EQ(sectors[1].floorheight, stopped);
+  EV_DoGenLift(&lift.line);
+  EXPECT_NE(plat->status, in_stasis);
+  EXPECT_EQ(plat->thinker.function, (think_t)T_PlatRaise);
+  EXPECT_EQ(sectors[1].floordata, plat) << "the same lift, not a second one";
+
+  FakeLine crusher(0x2F80 | 2, 2, &sectors[0]);
+  ASSERT_EQ(EV_DoGenCrusher(&crusher.line), 1);
+  run_tics(3);
+  EXPECT_LT(sectors[2].ceilingheight, 128 * U);
+  EV_CeilingCrushStop(&crusher.line);
+  fixed_t held = sectors[2].ceilingheight;
+  run_tics(3);
+  EXPECT_EQ(sectors[2].ceilingheight, held);
+  EXPECT_EQ(EV_DoGenCrusher(&crusher.line), 1) << "restarted";
+  run_tics(1);
+  EXPECT_LT(sectors[2].ceilingheight, held);
+}
+
 }  // namespace
