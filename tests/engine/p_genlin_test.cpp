@@ -14,6 +14,8 @@
 #include "d_player.h"
 #include "doomstat.h"
 #include "g_game.h"
+#include "info.h"
+#include "p_mobj.h"
 #include "p_spec.h"
 #include "p_tick.h"
 #include "play_level.h"
@@ -639,6 +641,46 @@ TEST_F(GenLinTest, StoppedMoversStartAgain)
   EXPECT_EQ(EV_DoGenCrusher(&crusher.line), 1) << "restarted";
   run_tics(1);
   EXPECT_LT(sectors[2].ceilingheight, held);
+}
+
+TEST_F(GenLinTest, WalkTriggersThroughTheLineDispatch)
+{
+  // A line inside room 0 tagged 1 is crossed by the player or a monster;
+  // the floor of room 1 rises 24 when the trigger rules let it.
+  struct {
+    const char *name;
+    unsigned special;
+    bool player;
+    bool moves;
+    bool used_up;
+  } cases[] = {
+    {"walk once, player", 0x6000 | 0x40 | 0x300, true, true, true},
+    {"walk many, player", 0x6000 | 0x01 | 0x40 | 0x300, true, true, false},
+    {"walk once, monster without the monster bit", 0x6000 | 0x40 | 0x300, false, false, false},
+    {"walk once, monster with it", 0x6000 | 0x20 | 0x40 | 0x300, false, true, true},
+    {"a switch line is not walked", 0x6000 | 0x02 | 0x40 | 0x300, true, false, false},
+    {"crushers are never walked", 0x2F80 | 0x20, true, false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder b;
+    int room = b.rect(0, 0, 256, 256);
+    vornfix::SectorDef s;
+    s.tag = 1;
+    b.rect(256, 0, 320, 256, s);
+    b.inner_line({128, 0}, {128, 256}, room);
+    b.thing(64, 128, 1);
+    vornfix::Level lv = b.build();
+    int trigger = lv.lines_on({128, 0}, {128, 256}).at(0);
+    lv.lines[trigger].special = (int)c.special;
+    lv.lines[trigger].tag = 1;
+    load(lv, true);
+    mobj_t *mo = c.player ? players[0].mo : P_SpawnMobj(64 * U, 128 * U, ONFLOORZ, MT_POSSESSED);
+    ASSERT_NE(mo, nullptr);
+    P_CrossSpecialLine(&lines[trigger], 0, mo);
+    EXPECT_EQ(sectors[1].floordata != nullptr, c.moves);
+    EXPECT_EQ(lines[trigger].special == 0, c.used_up);
+  }
 }
 
 }  // namespace
