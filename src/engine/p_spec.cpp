@@ -434,6 +434,13 @@ void P_InitPicAnims(void)
     a.numpics = a.picnum - a.basepic + 1;
     if (a.numpics < 2)
       I_Error("P_InitPicAnims: bad cycle from %s to %s", startname, endname);
+    // The frames index the translation table, which covers only the
+    // textures or the flats between the flat markers.
+    if (a.basepic < 0 || a.picnum >= (a.istexture ? numtextures : numflats)) {
+      printf("P_InitPicAnims: animation from %s to %s lies outside the %s, left out\n",
+             startname, endname, a.istexture ? "textures" : "flats");
+      continue;
+    }
     // A frame time below one tic would divide by zero every tic.
     if (speed < 1) {
       printf("P_InitPicAnims: animation from %s to %s has speed %d, left out\n", startname,

@@ -68,8 +68,26 @@ void P_InitSwitchList(void)
     Z_ChangeTag(const_cast<uint8_t *>(data), PU_CACHE);
 }
 
+// The level line a button is kept for. A stand-in copy of a line (the
+// patch-driven line action makes one on its stack) would be gone when the
+// button returns, so the button goes to the level line whose front side it
+// shares; without one, there is no button.
+static line_t *level_line(line_t *line)
+{
+  if (line >= lines && line < lines + numlines)
+    return line;
+  for (int i = 0; i < numlines; i++)
+    if (lines[i].sidenum[0] == line->sidenum[0])
+      return &lines[i];
+  return NULL;
+}
+
 void P_StartButton(line_t *line, bwhere_e w, int texture, int time)
 {
+  line = level_line(line);
+  if (!line)
+    return;
+
   // A switch pressed again while it is still on keeps its one slot.
   for (int i = 0; i < MAXBUTTONS; i++)
     if (buttonlist[i].btimer && buttonlist[i].line == line)

@@ -486,17 +486,33 @@ TEST_F(SpecTest, SwitchPairsByGameMode)
   gamemode = commercial;
 }
 
+// A stand-in copy of a line (as the patch-driven line action makes) gets
+// its button on the level line whose front side it shares, so that the
+// texture returns after the copy is gone.
+TEST_F(SpecTest, ButtonOfAStandInLine)
+{
+  start_level(switch_room(0));
+  line_t *line = line_at(256, 0, 256, 256);
+  {
+    line_t junk = *line;
+    junk.special = 138;
+    EXPECT_TRUE(P_UseSpecialLine(mo, &junk, 0));
+  }
+  EXPECT_EQ(buttonlist[0].line, line);
+  for (int i = 0; i < BUTTONTIME; i++)
+    P_UpdateSpecials();
+  EXPECT_EQ(texture_name(sides[line->sidenum[0]].midtexture), "SW1BRCOM");
+}
+
 // Seventeen repeatable switches pressed within one second run out of the
 // sixteen button slots.
 TEST_F(SpecTest, SeventeenButtonsAreFatal)
 {
-  start_level(switch_room(0));
-  static line_t copies[MAXBUTTONS + 1];
-  for (line_t &l : copies)
-    l = lines[0];
+  start_level(vornfix::grid_level(3));
+  ASSERT_GT(numlines, MAXBUTTONS);
   for (int i = 0; i < MAXBUTTONS; i++)
-    P_StartButton(&copies[i], top, 1, BUTTONTIME);
-  EXPECT_EXIT(P_StartButton(&copies[MAXBUTTONS], top, 1, BUTTONTIME),
+    P_StartButton(&lines[i], top, 1, BUTTONTIME);
+  EXPECT_EXIT(P_StartButton(&lines[MAXBUTTONS], top, 1, BUTTONTIME),
               testing::ExitedWithCode(255), "P_StartButton: no button slots left!");
 }
 
