@@ -20,6 +20,7 @@
 #include "p_map.h"
 #include "p_mobj.h"
 #include "p_setup.h"
+#include "p_spec.h"
 #include "p_tick.h"
 #include "r_data.h"
 #include "r_main.h"
@@ -64,6 +65,9 @@ inline void free_level()
 {
   if (zone_base_present()) {
     P_FreeSecNodeList();  // its nodes are level memory
+    // The active ceiling and plat lists hold static nodes in this heap.
+    P_RemoveAllActiveCeilings();
+    P_RemoveAllActivePlats();
     Z_FreeTags(PU_CACHE, PU_CACHE);
   }
   // The intercept array and the brain's target spots live in the heap.
