@@ -558,6 +558,8 @@ static boolean gen_locked_out(player_t *player, const char *message)
 
 boolean P_CanUnlockGenDoor(line_t *line, player_t *player)
 {
+  if (!player)
+    return false;   // only players carry keys
   int key = gen_field(line, LockedKey, LockedKeyShift);
   boolean skull = gen_field(line, LockedNKeys, LockedNKeysShift);
   const boolean *c = player->cards;

@@ -511,6 +511,8 @@ TEST_F(GenLinTest, LockedDoorKeys)
     else
       EXPECT_EQ(player.message, nullptr);
   }
+  FakeLine any(0x3800, 0, nullptr);
+  EXPECT_FALSE(P_CanUnlockGenDoor(&any.line, nullptr)) << "no player, no keys";
 }
 
 TEST_F(GenLinTest, LockedDoorOpensAndStays)

@@ -287,25 +287,28 @@ TEST_F(ScrollTest, FrictionSlowsThingsOnTheFloor)
   }
 }
 
-TEST_F(ScrollTest, WindPushesAPlayer)
+TEST_F(ScrollTest, WindAndCurrentPushAPlayer)
 {
-  // Type 224 (wind) along the west wall: its dx, dy over 65536 is the
-  // force in whole units, 256 along y.
+  // Type 224 (wind) or 225 (current) along the west wall: its dx, dy over
+  // 65536 is the force in whole units, 256 along y.
   struct {
     const char *name;
+    int line_special;
     int sector_special;
     fixed_t height;       // above the floor
     int allow;
     int shift;            // 0 full force, 1 half, -1 none
   } cases[] = {
-    {"in the air: full", 0x200, 32 * U, 1, 0},
-    {"on the ground: half", 0x200, 0, 1, 1},
-    {"pushers off in the sector", 0, 32 * U, 1, -1},
-    {"pushers off in the game", 0x200, 32 * U, 0, -1},
+    {"wind in the air: full", 224, 0x200, 32 * U, 1, 0},
+    {"wind on the ground: half", 224, 0x200, 0, 1, 1},
+    {"current on the ground: full", 225, 0x200, 0, 1, 0},
+    {"current in the air: none", 225, 0x200, 32 * U, 1, -1},
+    {"pushers off in the sector", 224, 0, 32 * U, 1, -1},
+    {"pushers off in the game", 224, 0x200, 32 * U, 0, -1},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    RoomWithControl r = room_with_control(224, c.sector_special);
+    RoomWithControl r = room_with_control(c.line_special, c.sector_special);
     load(r.level, true);
     spawn_specials();
     int saved = allow_pushers;
