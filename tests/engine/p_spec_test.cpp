@@ -128,6 +128,7 @@ struct SpecTest : PlayerLevelTest {
 // Walk lines
 
 enum Crosser { PLAYER, MONSTER, ROCKET, IMP_BALL_FLAGGED_MISSILE };
+enum How { WALK, USE, SHOOT };
 
 // Who may trigger a teleporter walk line, from which side, and whether the
 // line is used up: walk-once lines clear on success (in old demos even on
@@ -318,7 +319,6 @@ TEST_F(SpecTest, LineTeleportersChooseTheExitSide)
 // while dead plays "noway" and reports the line as not used.
 TEST_F(SpecTest, ExitsAndDeadPlayers)
 {
-  enum How { WALK, USE, SHOOT };
   struct Case {
     int special;
     How how;
@@ -371,6 +371,133 @@ TEST_F(SpecTest, ExitsAndDeadPlayers)
     levelload::fresh_zone();
   }
   hasbraklevels = saved_brak;
+}
+
+// Movers from lines: room 0 (x 0..256, floor 0) and room 1 (x 256..512,
+// floor 24, tag 3); room 0's west wall carries the special, tagged 3 unless
+// the case says otherwise, with a switch texture on its front.
+vornfix::Level mover_rooms(int special, int tag = 3)
+{
+  vornfix::Level lv = vornfix::step_rooms(24);
+  lv.sectors[1].tag = 3;
+  for (int n : lv.lines_on({0, 0}, {0, 256})) {
+    lv.lines[n].special = special;
+    lv.lines[n].tag = tag;
+    lv.sides[lv.lines[n].front].mid = "SW1BRCOM";
+  }
+  return lv;
+}
+
+// Which trigger of which line starts a mover in the tagged sector, and when
+// the line is used up (special 0) or its switch flipped.
+TEST_F(SpecTest, LinesStartMovers)
+{
+  struct Case {
+    const char *what;
+    int special;
+    How how;
+    Crosser who;
+    int tag;
+    int demo;
+    bool zerotags;
+    bool moves;          // a floor or ceiling mover in room 1
+    int special_after;
+    bool flipped;
+  } cases[] = {
+    {"W1 door",                      2,      WALK,  PLAYER,  3, 203, false, true,  0,      false},
+    {"WR door",                      86,     WALK,  PLAYER,  3, 203, false, true,  86,     false},
+    {"W1 door, rocket",              2,      WALK,  ROCKET,  3, 203, false, false, 2,      false},
+    {"W1 door, monster",             2,      WALK,  MONSTER, 3, 203, false, false, 2,      false},
+    {"W1 monster door, monster",     4,      WALK,  MONSTER, 3, 203, false, true,  0,      false},
+    {"W1 door, tag 0",               2,      WALK,  PLAYER,  0, 203, false, false, 2,      false},
+    {"W1 door, tag 0, zero tags",    2,      WALK,  PLAYER,  0, 203, true,  false, 0,      false},
+    {"W1 floor",                     38,     WALK,  PLAYER,  3, 203, false, true,  0,      false},
+    {"W1 ceiling, no sector",        40,     WALK,  PLAYER,  9, 203, false, false, 40,     false},
+    {"W1 ceiling, old demo",         40,     WALK,  PLAYER,  9, 109, false, false, 0,      false},
+    {"W1 extended, old demo",        142,    WALK,  PLAYER,  3, 109, false, false, 142,    false},
+    {"W1 extended",                  142,    WALK,  PLAYER,  3, 203, false, true,  0,      false},
+    {"walk generalized floor 8000",  0x8000, WALK,  PLAYER,  3, 203, false, true,  0,      false},
+    {"8000 in an old demo",          0x8000, WALK,  PLAYER,  3, 109, false, false, 0x8000, false},
+    {"walk generalized crusher",     0x2F80, WALK,  PLAYER,  3, 203, false, false, 0x2F80, false},
+    {"S1 floor",                     23,     USE,   PLAYER,  3, 203, false, true,  0,      true},
+    {"S1 floor from the back",       23,     USE,   PLAYER,  3, 203, false, false, 23,     false},
+    {"SR floor",                     60,     USE,   PLAYER,  3, 203, false, true,  60,     true},
+    {"S1 floor, no sector",          23,     USE,   PLAYER,  9, 203, false, false, 23,     false},
+    {"S1 floor, monster",            23,     USE,   MONSTER, 3, 203, false, false, 23,     false},
+    {"S1 extended, old demo",        158,    USE,   PLAYER,  3, 109, false, false, 158,    false},
+    {"switch generalized crusher",   0x2F82, USE,   PLAYER,  3, 203, false, true,  0,      true},
+    {"used walk generalized line",   0x6040, USE,   PLAYER,  3, 203, false, false, 0x6040, false},
+    {"G1 floor",                     24,     SHOOT, PLAYER,  3, 203, false, true,  0,      true},
+    {"G1 floor, monster",            24,     SHOOT, MONSTER, 3, 203, false, false, 24,     false},
+    {"GR door, monster",             46,     SHOOT, MONSTER, 3, 203, false, true,  46,     true},
+    {"G1 floor, no sector, old demo",24,     SHOOT, PLAYER,  9, 109, false, false, 0,      true},
+    {"gun generalized floor",        0x6044, SHOOT, PLAYER,  3, 203, false, true,  0,      true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    start_level(mover_rooms(c.special, c.tag));
+    demo_version = c.demo;
+    comp[comp_zerotags] = c.zerotags;
+    line_t *line = line_at(0, 0, 0, 256);
+    mobj_t *thing = mo;
+    if (c.who == MONSTER)
+      thing = P_SpawnMobj(64 * U, 64 * U, ONFLOORZ, MT_POSSESSED);
+    else if (c.who == ROCKET)
+      thing = P_SpawnMobj(64 * U, 64 * U, 32 * U, MT_ROCKET);
+    int side = strstr(c.what, "from the back") ? 1 : 0;
+    if (c.how == WALK)
+      P_CrossSpecialLine(line, side, thing);
+    else if (c.how == USE)
+      P_UseSpecialLine(thing, line, side);
+    else
+      P_ShootSpecialLine(thing, line);
+    EXPECT_EQ(sectors[1].floordata != nullptr || sectors[1].ceilingdata != nullptr, c.moves);
+    EXPECT_EQ((uint16_t)line->special, c.special_after);
+    EXPECT_EQ(texture_name(sides[line->sidenum[0]].midtexture), c.flipped ? "SW2BRCOM" : "SW1BRCOM");
+    levelload::free_level();
+    Z_Close();
+    levelload::fresh_zone();
+  }
+}
+
+// Manual doors open the sector behind the line, from the front only; a
+// monster may open the plain door but not a secret one.
+TEST_F(SpecTest, ManualDoorsFromTheFront)
+{
+  struct Case {
+    const char *what;
+    int special;
+    Crosser who;
+    int side;
+    bool secret;
+    bool used, opens;
+    int special_after;
+  } cases[] = {
+    {"player",             1,  PLAYER,  0, false, true,  true,  1},
+    {"from the back",      1,  PLAYER,  1, false, false, false, 1},
+    {"monster",            1,  MONSTER, 0, false, true,  true,  1},
+    {"monster, secret",    1,  MONSTER, 0, true,  false, false, 1},
+    {"open and stay",      31, PLAYER,  0, false, true,  true,  0},
+    {"monster, blue key",  26, MONSTER, 0, false, false, false, 26},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    vornfix::Level lv = vornfix::door_rooms();
+    for (int n : lv.lines_on({256, 0}, {256, 256})) {
+      lv.lines[n].special = c.special;
+      if (c.secret)
+        lv.lines[n].flags |= ML_SECRET;
+    }
+    start_level(lv);
+    line_t *face = line_at(256, 0, 256, 256);
+    mobj_t *thing = c.who == MONSTER ? P_SpawnMobj(200 * U, 64 * U, ONFLOORZ, MT_POSSESSED) : mo;
+    EXPECT_EQ((bool)P_UseSpecialLine(thing, face, c.side), c.used);
+    EXPECT_EQ(sectors[1].ceilingdata != nullptr, c.opens);
+    EXPECT_EQ(face->special, c.special_after);
+    levelload::free_level();
+    Z_Close();
+    levelload::fresh_zone();
+  }
 }
 
 // ---------------------------------------------------------------------------
