@@ -331,19 +331,25 @@ TEST_F(ScrollTest, WindAndCurrentPushAPlayer)
 
 TEST_F(ScrollTest, PointPusherWithinItsRadius)
 {
-  // A push or pull source at (128, 128) with a 64-long control line
-  // (magnitude 64, radius 128 units); a monster east of it.
+  // A push or pull source at (200, 128) in room 0 (tag 1, pushers on)
+  // with a 64-long control line (magnitude 64, radius 128 units); the
+  // object pushed stands east of it, in room 0 or across in room 1.
   struct {
     const char *name;
     mobjtype_t source;
-    int monster_x;
+    int x;                // of the object pushed
+    bool player;          // the player, else a monster
     int version;
+    bool hidden;          // room 1 cannot see room 0
     int push;             // sign of the x push: 1 away, -1 toward, 0 none
   } cases[] = {
-    {"push, within reach", MT_PUSH, 176, 203, 1},
-    {"pull, within reach", MT_PULL, 176, 203, -1},
-    {"out of reach", MT_PUSH, 300, 203, 0},
-    {"old demo: monsters are not pushed", MT_PUSH, 176, 202, 0},
+    {"push, within reach", MT_PUSH, 240, false, 203, false, 1},
+    {"pull, within reach", MT_PULL, 240, false, 203, false, -1},
+    {"across into the next room", MT_PUSH, 280, false, 203, false, 1},
+    {"out of sight of the source", MT_PUSH, 280, false, 203, true, 0},
+    {"out of reach", MT_PUSH, 400, false, 203, false, 0},
+    {"old demo: monsters are not pushed", MT_PUSH, 240, false, 202, false, 0},
+    {"old demo: players are", MT_PUSH, 240, true, 202, false, 1},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -351,14 +357,18 @@ TEST_F(ScrollTest, PointPusherWithinItsRadius)
     vornfix::SectorDef s;
     s.tag = 1;
     s.special = 0x200;
-    b.rect(0, 0, 512, 256, s);
+    b.rect(0, 0, 256, 256, s);
+    b.rect(256, 0, 512, 256);
     b.rect(512, 0, 576, 64);
-    b.thing(128, 128, c.source == MT_PUSH ? 5001 : 5002);
+    b.thing(200, 128, c.source == MT_PUSH ? 5001 : 5002);
+    b.thing(c.x, 128, 1);
     vornfix::Level lv = b.build();
     int wall = lv.lines_on({512, 0}, {576, 0}).at(0);
     lv.lines[wall].special = 226;
     lv.lines[wall].tag = 1;
-    load(lv);
+    if (c.hidden)
+      lv.reject_set(1, 0);
+    load(lv, true);
     demo_version = c.version;
     spawn_specials();
     std::vector<pusher_t *> p = thinkers_of(T_Pusher);
@@ -366,7 +376,9 @@ TEST_F(ScrollTest, PointPusherWithinItsRadius)
     ASSERT_NE(p[0]->source, nullptr);
     EXPECT_EQ(p[0]->source->type, c.source);
     EXPECT_EQ(p[0]->magnitude, 64);
-    mobj_t *mo = P_SpawnMobj(c.monster_x * U, 128 * U, ONFLOORZ, MT_POSSESSED);
+    mobj_t *mo = c.player ? players[0].mo : P_SpawnMobj(c.x * U, 128 * U, ONFLOORZ, MT_POSSESSED);
+    ASSERT_NE(mo, nullptr);
+    mo->momx = mo->momy = 0;
     T_Pusher(p[0]);
     demo_version = 203;
     if (c.push == 0) {
