@@ -193,15 +193,15 @@ void S_StartSound(const mobj_t *origin, int sound)
   c->idnum = I_SoundID(handle);
 }
 
+// Every channel of the origin: it may play one sound of each class, and
+// the caller is about to free it, so none may keep pointing at it.
 void S_StopSound(const mobj_t *origin)
 {
   if (!SfxActive())
     return;
   for (int cnum = 0; cnum < channels_allocated; cnum++)
-    if (channels[cnum].sfxinfo && channels[cnum].origin == origin) {
+    if (channels[cnum].sfxinfo && channels[cnum].origin == origin)
       S_StopChannel(cnum);
-      break;
-    }
 }
 
 void S_UpdateSounds(const mobj_t *listener)
@@ -221,7 +221,8 @@ void S_UpdateSounds(const mobj_t *listener)
       continue;
     }
     int vol = snd_SfxVolume, sep = NORM_SEP, pitch = c->pitch, pri = c->o_priority;
-    if (c->origin && c->origin != listener) {
+    // without a listener a sound keeps what it was started with
+    if (listener && c->origin && c->origin != listener) {
       if (S_AdjustSoundParams(listener, c->origin, c->volume, &vol, &sep, &pitch, &pri)) {
         I_UpdateSoundParams(c->handle, vol, sep, pitch);
         c->priority = pri;

@@ -43,7 +43,7 @@ void S_Start(void);
 // Starts a sound at an origin (null: no origin, full volume).
 void S_StartSound(const mobj_t *origin, int sound);
 
-// Stops the sound coming from the origin (it is about to go away).
+// Stops every sound coming from the origin (it is about to go away).
 void S_StopSound(const mobj_t *origin);
 
 // Moves, fades and cuts the playing sounds for the listener; every frame.

@@ -176,6 +176,14 @@ TEST_F(SoundControlTest, OneSoundOfEachClassAnOrigin)
   EXPECT_EQ(Sounds(), (std::vector<int>{0, sfx_pistol, 0}));
   S_StopSound(&other);
 
+  // an origin about to be freed loses all its sounds, not just the first
+  S_StartSound(&monster, sfx_wpnup);
+  S_StartSound(&monster, sfx_itemup);
+  S_StartSound(&other, sfx_pistol);
+  S_StopSound(&monster);
+  EXPECT_EQ(Sounds(), (std::vector<int>{0, 0, sfx_pistol}));
+  S_StopSound(&other);
+
   // the player's pick-up sound leaves the weapon sound playing
   S_StartSound(&listener, sfx_wpnup);
   S_StartSound(&listener, sfx_itemup);
@@ -229,6 +237,12 @@ TEST_F(SoundControlTest, MovingSoundsFollowedEveryFrame)
   EXPECT_EQ(channels[0].priority, 64 - 25 + 127);
   EXPECT_EQ(Sounds(), (std::vector<int>{sfx_pistol, 0, sfx_itemup}));
   EXPECT_EQ(I_SoundIsPlaying(cut), 0);
+
+  // with no listener the sounds are left as they are
+  monster.x = 5000 * FRACUNIT;
+  S_UpdateSounds(nullptr);
+  EXPECT_EQ(Sounds(), (std::vector<int>{sfx_pistol, 0, sfx_itemup}));
+  monster.x = 1000 * FRACUNIT;
 
   // a sound the device finished is let go
   Mix_HaltChannel(channels[0].handle);
