@@ -5,6 +5,7 @@
 // its end. Their affectee and control numbers come from the map (or from a
 // savegame), so the thinkers check them against the level's arrays before
 // they use them; a bad number makes the thinker do nothing.
+#include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -32,6 +33,13 @@
 #define CARRYFACTOR  6144     // conveyors move objects 3/32 of the flat's speed
 #define PUSH_MASK    0x200    // sector special bit that lets its pushers act
 #define PUSH_FACTOR  7        // wind and current: whole units << (16 - this)
+
+// The savegame copies both records whole: their sizes and the places of
+// their fields are part of its format.
+static_assert(sizeof(scroll_t) == 88 && offsetof(scroll_t, dx) == 48 && offsetof(scroll_t, type) == 80,
+              "scroller record layout");
+static_assert(sizeof(pusher_t) == 96 && offsetof(pusher_t, source) == 56 && offsetof(pusher_t, affectee) == 88,
+              "pusher record layout");
 
 // The point pusher PIT_PushThing is applying.
 static pusher_t *tmpusher;

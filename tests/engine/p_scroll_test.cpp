@@ -109,6 +109,33 @@ TEST_F(ScrollTest, WallScrollsByItsTypePerTic)
   }
 }
 
+TEST_F(ScrollTest, TaggedWallsScrollAlongTheControlLine)
+{
+  // Type 254 on the west wall (vertical, 256 long): the walls sharing its
+  // tag scroll by the control line's direction over 32, turned into each
+  // wall's own frame: the south wall (horizontal) moves its texture up or
+  // down, the north wall likewise; the control line itself does not move.
+  RoomWithControl r = room_with_control(254);
+  int south = r.level.lines_on({0, 0}, {256, 0}).at(0);
+  int north = r.level.lines_on({0, 256}, {256, 256}).at(0);
+  r.level.lines[south].tag = 1;
+  r.level.lines[north].tag = 1;
+  load(r.level);
+  spawn_specials();
+  ASSERT_EQ(thinkers_of(T_Scroll).size(), 2u);
+  const line_t *ctl = &lines[r.west_wall];
+  run_tics(4);
+  for (int w : {south, north}) {
+    SCOPED_TRACE(w);
+    const side_t *side = &sides[lines[w].sidenum[0]];
+    // The wall's length goes through a sine of a quarter turn, 65535 / 65536.
+    fixed_t along = (fixed_t)((int64_t)(ctl->dy >> 5) * lines[w].dx / abs(lines[w].dx));
+    EXPECT_NEAR(side->rowoffset, 4 * along, 4 * (abs(along) / 65536 + 1));
+    EXPECT_EQ(side->textureoffset, 0);
+  }
+  EXPECT_EQ(sides[ctl->sidenum[0]].rowoffset, 0);
+}
+
 TEST_F(ScrollTest, FloorAndCeilingScrollers)
 {
   // The west wall runs from (0, 256) to (0, 0) or the other way: its
