@@ -589,8 +589,13 @@ void P_SpawnSpecials(void)
   }
   p = M_CheckParm("-timer");
   if (p && deathmatch && p < myargc - 1) {
-    levelTimer = true;
-    levelTimeCount = option_number(p, 0) * 60 * TICRATE;
+    // A timer of no minutes would count past 0 and never end the level;
+    // one too long for the counter is cut to the longest it holds.
+    int minutes = option_number(p, 0);
+    if (minutes > 0) {
+      levelTimer = true;
+      levelTimeCount = minutes < INT_MAX / (60 * TICRATE) ? minutes * 60 * TICRATE : INT_MAX;
+    }
   }
 
   levelFragLimit = false;

@@ -4,6 +4,7 @@
 // animated flats; bad ANIMATED and SWITCHES lumps.
 #include <gtest/gtest.h>
 
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -35,12 +36,12 @@ const fixed_t U = FRACUNIT;
 // east and a trigger line at x 128 whose front faces west; room 1 (x
 // 512..768, tag 5) holds a teleport destination at (640, 128) facing north
 // and, with `exit_line`, a line at x 640 tagged 7 for the line teleporters.
-vornfix::Level teleport_rooms(int special, int tag = 5, bool exit_line = false)
+vornfix::Level teleport_rooms(int special, int tag = 5, bool exit_line = false, int dest_tag = 5)
 {
   vornfix::MapBuilder b;
   int r0 = b.rect(0, 0, 256, 256);
   vornfix::SectorDef dest;
-  dest.tag = 5;
+  dest.tag = dest_tag;
   int r1 = b.rect(512, 0, 768, 256, dest);
   b.inner_line({128, 256}, {128, 0}, r0);
   if (exit_line)
@@ -181,6 +182,25 @@ TEST_F(SpecTest, WalkTeleportersTriggerAndUseUp)
       EXPECT_EQ(thing->y, 128 * U);
     }
     EXPECT_EQ(line->special, c.special_after);
+    levelload::free_level();
+    Z_Close();
+    levelload::fresh_zone();
+  }
+}
+
+// A teleporter without a tag looks for its destination in the sectors
+// without one.
+TEST_F(SpecTest, UntaggedTeleporterUsesUntaggedSectors)
+{
+  struct Case {
+    int dest_tag;
+    bool moved;
+  } cases[] = {{0, true}, {5, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "destination tag " << c.dest_tag);
+    start_level(teleport_rooms(39, 0, false, c.dest_tag));
+    P_CrossSpecialLine(line_at(128, 0, 128, 256), 0, mo);
+    EXPECT_EQ(mo->x == 640 * U, c.moved);
     levelload::free_level();
     Z_Close();
     levelload::fresh_zone();
@@ -911,6 +931,8 @@ TEST_F(SpecTest, LevelTimerAndFragLimit)
     {{"-timer", "1"}, 1, 2100},
     {{"-timer", "1"}, 0, 0},
     {{"-timer"},      1, 0},
+    {{"-timer", "0"}, 1, 0},
+    {{"-timer", "-3"}, 1, 0},
     {{"-avg"},        1, 42000},
   };
   start_level(vornfix::single_room());
@@ -929,6 +951,11 @@ TEST_F(SpecTest, LevelTimerAndFragLimit)
     }
     EXPECT_EQ(ended, c.ends_after);
   }
+  levelload::set_args({"-timer", "99999999"});
+  deathmatch = 1;
+  P_SpawnSpecials();
+  EXPECT_TRUE(levelTimer);
+  EXPECT_EQ(levelTimeCount, INT_MAX);
 
   // Frags: kills of others count, suicides count against.
   struct Frags {
