@@ -5,6 +5,7 @@
 // while it lives no other ceiling action and no second door starts there.
 // Only a manual door of the repeatable kinds may be turned round by using
 // its line again.
+#include <stdint.h>
 #include <string.h>
 
 #include "d_deh.h"
@@ -176,6 +177,17 @@ void T_VerticalDoor(vldoor_t *door)
   }
 }
 
+// The line a door keeps: only one of the level's lines. The lines that a
+// thing's death makes up live on the stack and are gone after the call, so
+// a door started by one keeps none.
+static line_t *level_line(line_t *line)
+{
+  uintptr_t p = reinterpret_cast<uintptr_t>(line), first = reinterpret_cast<uintptr_t>(lines);
+  if (lines && p >= first && p < first + (uintptr_t)numlines * sizeof(line_t))
+    return line;
+  return nullptr;
+}
+
 // A new door in sec, linked as its ceilingdata.
 static vldoor_t *new_door(sector_t *sec)
 {
@@ -201,7 +213,7 @@ int EV_DoDoor(line_t *line, vldoor_e type)
     rtn = 1;
     vldoor_t *door = new_door(sec);
     door->type = type;
-    door->line = line;
+    door->line = level_line(line);
     door->lighttag = 0;
 
     switch (type) {

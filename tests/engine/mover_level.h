@@ -65,8 +65,6 @@ struct MoverTest : PlayLevelTest {
     memset(comp, 0, sizeof(comp));
     demo_version = 203;
     beta_emulation = false;
-    activeceilings = nullptr;
-    activeplats = nullptr;
     leveltime = 0;
   }
 
@@ -77,11 +75,9 @@ struct MoverTest : PlayLevelTest {
     SetUp();
   }
 
-  // Loads the level; the lists of active movers start empty.
+  // Loads the level (which empties the lists of active movers).
   void load_movers(const vornfix::Level &lv, bool player = false)
   {
-    activeceilings = nullptr;
-    activeplats = nullptr;
     load(lv, player);
     leveltime = 0;
   }

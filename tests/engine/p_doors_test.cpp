@@ -190,6 +190,25 @@ TEST_F(DoorTest, KeysForManualAndSwitchDoors)
   }
 }
 
+// A door started by a line that a thing's death made up (it lives on the
+// stack) keeps no pointer to it; a level line it keeps.
+TEST_F(DoorTest, DoorKeepsOnlyALevelLine)
+{
+  load_doors();
+  {
+    line_t junk;
+    memset(&junk, 0, sizeof(junk));
+    junk.tag = 5;
+    EXPECT_EQ(EV_DoDoor(&junk, blazeOpen), 1);
+  }
+  EXPECT_EQ(door()->line, nullptr);
+  fresh();
+  load_doors();
+  face()->tag = 5;
+  EXPECT_EQ(EV_DoDoor(face(), doorOpen), 1);
+  EXPECT_EQ(door()->line, face());
+}
+
 TEST_F(DoorTest, OneSidedLineIsNoDoor)
 {
   load_doors(false, true);
