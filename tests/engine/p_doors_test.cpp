@@ -257,13 +257,17 @@ TEST_F(DoorTest, ObjectInTheDoorway)
   }
 }
 
+// Sector types 10 and 14 start their doors when the level starts.
 TEST_F(DoorTest, TimedSectorDoors)
 {
   // closes after 30 seconds and is gone
-  load_doors(true);
-  sectors[1].special = 10;
-  P_SpawnDoorCloseIn30(&sectors[1]);
+  vornfix::Level lv = vornfix::door_rooms();
+  lv.sectors[1].ceiling = 124;
+  lv.sectors[1].special = 10;
+  load_movers(lv);
   EXPECT_EQ(sectors[1].special, 0);
+  ASSERT_NE(door(), nullptr);
+  EXPECT_EQ(door()->line, nullptr);
   run(1049);
   EXPECT_EQ(ch(1), 124);
   EXPECT_EQ(run_until_idle(&sectors[1], true), 1 + 63);
@@ -271,10 +275,11 @@ TEST_F(DoorTest, TimedSectorDoors)
 
   // opens after 5 minutes, then behaves as a normal door
   fresh();
-  load_doors(false);
-  sectors[1].special = 14;
-  P_SpawnDoorRaiseIn5Mins(&sectors[1], 1);
+  lv = vornfix::door_rooms();
+  lv.sectors[1].special = 14;
+  load_movers(lv);
   EXPECT_EQ(sectors[1].special, 0);
+  ASSERT_NE(door(), nullptr);
   run(10499);
   EXPECT_EQ(ch(1), 0);
   run(1);

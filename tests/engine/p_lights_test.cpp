@@ -140,11 +140,19 @@ TEST_F(LightTest, StrobeFlashes)
 
 TEST_F(LightTest, StrobesInStepChangeTogether)
 {
-  load_movers(room_row({room(0, 128, 5, 200), room(0, 128, 0, 100), room(0, 128, 5, 200)}));
-  P_SpawnStrobeFlash(&sectors[0], FASTDARK, 1);
-  P_SpawnStrobeFlash(&sectors[2], FASTDARK, 1);
-  for (int i = 0; i < 200; i++) {
-    run(1);
+  // sector types 12 and 13: strobes in step, started with the level
+  for (int type : {12, 13}) {
+    SCOPED_TRACE(type);
+    fresh();
+    std::vector<vornfix::SectorDef> rooms = {room(0, 128, 0, 200), room(0, 128, 0, 100),
+                                             room(0, 128, 0, 200)};
+    rooms[0].special = rooms[2].special = (int16_t)type;
+    load_movers(room_row(rooms));
+    EXPECT_EQ(count_thinkers(reinterpret_cast<think_t>(T_StrobeFlash)), 2);
+    std::vector<int> v = trace(0, 200);
+    EXPECT_EQ(v[0], 100);  // dark on the first tic
+    for (auto [value, len] : runs(v))
+      EXPECT_EQ(len, value == 100 ? (type == 12 ? SLOWDARK : FASTDARK) : STROBEBRIGHT);
     EXPECT_EQ(sectors[0].lightlevel, sectors[2].lightlevel);
   }
   // out of step they start at a random phase from 1 to 8
