@@ -11,7 +11,6 @@
 #include "doomstat.h"
 #include "doomtype.h"
 #include "f_finale.h"
-#include "f_wipe.h"
 #include "g_game.h"
 #include "hu_stuff.h"
 #include "i_net.h"
@@ -114,11 +113,6 @@ void F_Ticker(void)
     gameaction = ga_worlddone;
 }
 boolean F_Responder(event_t *ev) { return false; }
-
-// f_wipe
-int wipe_StartScreen(int x, int y, int width, int height) { return 0; }
-int wipe_EndScreen(int x, int y, int width, int height) { return 0; }
-int wipe_ScreenWipe(int wipeno, int x, int y, int width, int height, int ticks) { return 1; }
 
 // g_game (savegames)
 void G_SaveGameName(char *name, size_t size, int slot) { snprintf(name, size, "%s%d.dsg", savegamename, slot); }
