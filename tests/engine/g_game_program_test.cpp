@@ -75,7 +75,8 @@ TEST(GameProgram, RecordUntilQuitThenPlayBack)
 {
   program_run_t rec = GameRun("record", {"-warp", "1", "-skill", "4", "-record", "walk"});
   rec.term_after = "ST_Init: Init status bar.";
-  rec.term_delay = 1.5;
+  // The melt into the level holds the loop for about a second first.
+  rec.term_delay = 2.5;
   program_result_t r = RunProgram(rec);
   ASSERT_TRUE(r.sent_term) << r.output;
   EXPECT_FALSE(r.timed_out);
