@@ -13,7 +13,6 @@
 #include "f_finale.h"
 #include "g_game.h"
 #include "hu_stuff.h"
-#include "i_net.h"
 #include "i_system.h"
 #include "m_argv.h"
 #include "m_cheat.h"
@@ -135,34 +134,6 @@ patch_t *hu_font[HU_FONTSIZE];
 void HU_Ticker(void) {}
 boolean HU_Responder(event_t *ev) { return false; }
 char HU_dequeueChatChar(void) { return 0; }
-
-// i_net: a single machine until the UDP transport is written.
-void I_InitNetwork(void)
-{
-  vorncom = (vorncom_t *)Z_Malloc(sizeof *vorncom, PU_STATIC, 0);
-  memset(vorncom, 0, sizeof *vorncom);
-  int p = M_CheckParm("-dup");
-  vorncom->ticdup = 1;
-  if (p && p < myargc - 1) {
-    int n = myargv[p + 1][0] - '0';
-    vorncom->ticdup = n < 1 ? 1 : n > 9 ? 9 : n;
-  }
-  vorncom->extratics = M_CheckParm("-extratic") ? 1 : 0;
-  if (M_CheckParm("-net"))
-    I_Error("I_InitNetwork: network games need the UDP transport, which this build lacks");
-  netgame = false;
-  vorncom->id = VORNCOM_ID;
-  vorncom->numnodes = vorncom->numplayers = 1;
-  vorncom->deathmatch = 0;
-  vorncom->consoleplayer = 0;
-}
-void I_NetCmd(void)
-{
-  if (vorncom->command == CMD_GET)
-    vorncom->remotenode = -1;
-  else if (vorncom->command != CMD_SEND)
-    I_Error("Bad net cmd: %i\n", vorncom->command);
-}
 
 // m_cheat: the codes, patch names and conditions of the cheat table, so
 // that patches can change them before the cheat routines exist.
