@@ -8,6 +8,10 @@
 // run is written afresh, later ones are appended to.
 void ProcessDehFile(const char *filename, const char *outfilename, int lumpnum);
 
+// Set when a patch gave its own par times: the intermission then shows
+// par for the levels of an added PWAD too.
+extern int deh_pars;
+
 // Texts a patch may replace, each reached through a pointer named by its
 // mnemonic; readers take the pointer at the moment they show the text.
 // Pickup messages:

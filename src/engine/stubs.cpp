@@ -41,6 +41,8 @@ void AM_Ticker(void) {}
 boolean AM_Responder(event_t *ev) { return false; }
 void AM_clearMarks(void) {}
 
+// d_deh: a patch gave its own par times.
+int deh_pars;
 // d_deh: the built-in pickup messages, until the patch text table exists.
 const char *s_GOTARMOR     = "Picked up the armor.";
 const char *s_GOTMEGA      = "Picked up the MegaArmor!";
@@ -217,16 +219,3 @@ void ST_Drawer(boolean fullscreen, boolean refresh) {}
 boolean ST_Responder(event_t *ev) { return false; }
 void ST_Ticker(void) {}
 
-// wi_stuff
-void WI_DrawBackground(void) {}
-void WI_Drawer(void) {}
-// Until the intermission screen exists, it ends on its first tic.
-static boolean wi_running;
-void WI_Start(wbstartstruct_t *wbstartstruct) { wi_running = true; }
-void WI_Ticker(void)
-{
-  if (wi_running) {
-    wi_running = false;
-    G_WorldDone();
-  }
-}

@@ -6,6 +6,13 @@
 
 #include "doomdef.h"
 
+// Levels with a name picture: per episode of the episodic editions, and in
+// the one campaign of the commercial edition.
+#define NUMMAPS   9
+#define NUMCMAPS  32
+// Episodes with a map screen (level points and background animations).
+#define NUMEPISODES 3
+
 // One player's results; all fields are 32-bit.
 struct wbplayerstruct_t {
   int32_t in;          // slot in use
@@ -36,5 +43,7 @@ void WI_Drawer(void);
 // the intermission ends by calling G_WorldDone.
 void WI_Start(wbstartstruct_t *wbstartstruct);
 void WI_Ticker(void);
+// Releases the pictures; called when the last stage ends.
+void WI_End(void);
 
 #endif

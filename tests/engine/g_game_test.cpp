@@ -117,6 +117,7 @@ TEST_F(GameFlowTest, ActionsWaitForTheNextTic)
   EXPECT_FALSE(viewactive);
 
   // the intermission ends through G_WorldDone, and the next level loads a tic later
+  skip_intermission();
   for (int i = 0; i < 3 && gamestate != GS_LEVEL; i++)
     tic();
   EXPECT_EQ(gamestate, GS_LEVEL);
@@ -139,11 +140,10 @@ TEST_F(GameFlowTest, ExitsAndTheirDestinations)
     {"E1M8 ends the episode",              MODE_REGISTERED, registered, 1, 8, false, GS_FINALE, 0},
     {"E1M3 secret exit to E1M9",           MODE_REGISTERED, registered, 1, 3, true, GS_INTERMISSION, 9},
     {"E1M9 back to E1M4",                  MODE_REGISTERED, registered, 1, 9, false, GS_INTERMISSION, 4},
-    // the intermission (a stub for now) ends on its first tic, and the text
-    // shown before MAP31 and after MAP06 follows at once
-    {"MAP15 secret exit to MAP31",         MODE_COMMERCIAL, commercial, 1, 15, true, GS_FINALE, 31},
+    // the text shown before MAP31 and after MAP06 follows the intermission
+    {"MAP15 secret exit to MAP31",         MODE_COMMERCIAL, commercial, 1, 15, true, GS_INTERMISSION, 31},
     {"no secret levels: a normal exit",    MODE_COMMERCIAL_NOSECRET, commercial, 1, 15, true, GS_INTERMISSION, 16},
-    {"MAP06 shows the text, then MAP07",   MODE_COMMERCIAL, commercial, 1, 6, false, GS_FINALE, 7},
+    {"MAP06 shows the text, then MAP07",   MODE_COMMERCIAL, commercial, 1, 6, false, GS_INTERMISSION, 7},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,6 +158,7 @@ TEST_F(GameFlowTest, ExitsAndTheirDestinations)
     tic();
     EXPECT_EQ(gamestate, c.state);
     if (c.next_map) {
+      skip_intermission();
       for (int i = 0; i < 5 && gamestate != GS_LEVEL; i++)
         tic();
       EXPECT_EQ(gamestate, GS_LEVEL);

@@ -42,13 +42,12 @@ struct GameFixture : testing::Test {
 
   static void set_args(const std::vector<std::string> &args) { levelload::set_args(args); }
 
-  // The edition's IWAD without pictures, sprites or sounds, with the
-  // extra lumps after it.
+  // The edition's IWAD without sprites or sounds (the pictures stay for
+  // the intermission), with the extra lumps after it.
   static vornfix::Wad game_wad(vornfix::IwadMode mode)
   {
     vornfix::IwadOptions opt;
     opt.mode = mode;
-    opt.graphics = false;
     opt.sprites = false;
     opt.sounds = false;
     return vornfix::minimal_iwad(opt);
@@ -121,6 +120,16 @@ struct GameFixture : testing::Test {
     precache = 1;
     for (int i = 1; i < MAXPLAYERS; i++)
       playeringame[i] = false;
+  }
+
+  // Runs the intermission to its end, pressing use on every other tic as a
+  // player who wants to go on; stops at the first tic in another state.
+  static void skip_intermission(int max_tics = 400)
+  {
+    ticcmd_t use = {};
+    use.buttons = BT_USE;
+    for (int i = 0; i < max_tics && gamestate == GS_INTERMISSION; i++)
+      tic(i & 1 ? ticcmd_t() : use);
   }
 
   // Runs one game tic with the command cmd for every player in game.
