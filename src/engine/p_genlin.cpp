@@ -95,6 +95,21 @@ static void gen_sound(const sector_t *sec, int sfx)
 
 // Floors
 
+// A floor mover on sec going the direction, keeping the sector's texture
+// and type until a change is asked for.
+static floormove_t *gen_new_floor(sector_t *sec, int direction)
+{
+  floormove_t *floor = (floormove_t *)Z_Malloc(sizeof *floor, PU_LEVSPEC, NULL);
+  memset(floor, 0, sizeof *floor);
+  P_AddThinker(&floor->thinker);
+  sec->floordata = floor;
+  floor->thinker.function = (think_t)T_MoveFloor;
+  floor->direction = direction;
+  floor->sector = sec;
+  floor->texture = sec->floorpic;
+  return floor;
+}
+
 static fixed_t gen_floor_target(sector_t *sec, int secnum, int target, int direction)
 {
   switch (target) {
@@ -151,15 +166,8 @@ int EV_DoGenFloor(line_t *line)
       continue;
     rtn = 1;
 
-    floormove_t *floor = (floormove_t *)Z_Malloc(sizeof *floor, PU_LEVSPEC, NULL);
-    memset(floor, 0, sizeof *floor);
-    P_AddThinker(&floor->thinker);
-    sec->floordata = floor;
-    floor->thinker.function = (think_t)T_MoveFloor;
+    floormove_t *floor = gen_new_floor(sec, direction);
     floor->crush = crush;
-    floor->direction = direction;
-    floor->sector = sec;
-    floor->texture = sec->floorpic;
     floor->newspecial = sec->special;
     floor->oldspecial = sec->oldspecial;
     floor->type = genFloor;
@@ -180,6 +188,23 @@ int EV_DoGenFloor(line_t *line)
 }
 
 // Ceilings
+
+// A ceiling mover on sec going the direction, keeping the sector's
+// texture, type and tag until a change is asked for.
+static ceiling_t *gen_new_ceiling(sector_t *sec, int direction)
+{
+  ceiling_t *ceiling = (ceiling_t *)Z_Malloc(sizeof *ceiling, PU_LEVSPEC, NULL);
+  memset(ceiling, 0, sizeof *ceiling);
+  P_AddThinker(&ceiling->thinker);
+  sec->ceilingdata = ceiling;
+  ceiling->thinker.function = (think_t)T_MoveCeiling;
+  ceiling->direction = direction;
+  ceiling->sector = sec;
+  ceiling->texture = sec->ceilingpic;
+  ceiling->newspecial = sec->special;
+  ceiling->tag = sec->tag;
+  return ceiling;
+}
 
 static fixed_t gen_ceiling_target(sector_t *sec, int secnum, int target, int direction)
 {
@@ -235,18 +260,9 @@ int EV_DoGenCeiling(line_t *line)
       continue;
     rtn = 1;
 
-    ceiling_t *ceiling = (ceiling_t *)Z_Malloc(sizeof *ceiling, PU_LEVSPEC, NULL);
-    memset(ceiling, 0, sizeof *ceiling);
-    P_AddThinker(&ceiling->thinker);
-    sec->ceilingdata = ceiling;
-    ceiling->thinker.function = (think_t)T_MoveCeiling;
+    ceiling_t *ceiling = gen_new_ceiling(sec, direction);
     ceiling->crush = crush;
-    ceiling->direction = direction;
-    ceiling->sector = sec;
-    ceiling->texture = sec->ceilingpic;
-    ceiling->newspecial = sec->special;
     ceiling->oldspecial = sec->oldspecial;
-    ceiling->tag = sec->tag;
     ceiling->type = genCeiling;
     ceiling->speed = floor_speeds[speed];
 
@@ -439,17 +455,9 @@ int EV_DoGenLift(line_t *line)
 
 static floormove_t *gen_new_step(sector_t *sec, int direction, fixed_t speed, fixed_t height)
 {
-  floormove_t *floor = (floormove_t *)Z_Malloc(sizeof *floor, PU_LEVSPEC, NULL);
-  memset(floor, 0, sizeof *floor);
-  P_AddThinker(&floor->thinker);
-  sec->floordata = floor;
-  floor->thinker.function = (think_t)T_MoveFloor;
-  floor->direction = direction;
-  floor->sector = sec;
+  floormove_t *floor = gen_new_floor(sec, direction);
   floor->speed = speed;
   floor->floordestheight = height;
-  floor->texture = sec->floorpic;
-  floor->crush = 0;
   floor->type = genBuildStair;
   return floor;
 }
@@ -526,17 +534,8 @@ int EV_DoGenCrusher(line_t *line)
       continue;
     rtn = 1;
 
-    ceiling_t *ceiling = (ceiling_t *)Z_Malloc(sizeof *ceiling, PU_LEVSPEC, NULL);
-    memset(ceiling, 0, sizeof *ceiling);
-    P_AddThinker(&ceiling->thinker);
-    sec->ceilingdata = ceiling;
-    ceiling->thinker.function = (think_t)T_MoveCeiling;
+    ceiling_t *ceiling = gen_new_ceiling(sec, -1);
     ceiling->crush = 1;
-    ceiling->direction = -1;
-    ceiling->sector = sec;
-    ceiling->texture = sec->ceilingpic;
-    ceiling->newspecial = sec->special;
-    ceiling->tag = sec->tag;
     ceiling->type = silent ? genSilentCrusher : genCrusher;
     ceiling->topheight = sec->ceilingheight;
     ceiling->bottomheight = gen_add_height(sec->floorheight, 8 * FRACUNIT);

@@ -97,118 +97,91 @@ int twoSided(int sector, int line)
   return comp[comp_model] ? (l->flags & ML_TWOSIDED) != 0 : l->sidenum[1] != -1;
 }
 
-fixed_t P_FindLowestFloorSurrounding(sector_t *sec)
+// The floor or the ceiling height of a sector.
+static fixed_t plane_height(const sector_t *sec, boolean ceiling)
 {
-  fixed_t floor = sec->floorheight;
-  for (int i = 0; i < sec->linecount; i++) {
-    const sector_t *other = getNextSector(sec->lines[i], sec);
-    if (other && other->floorheight < floor)
-      floor = other->floorheight;
-  }
-  return floor;
+  return ceiling ? sec->ceilingheight : sec->floorheight;
 }
 
-fixed_t P_FindHighestFloorSurrounding(sector_t *sec)
+// The lowest (highest) floor or ceiling among the neighbours of sec, and
+// the starting height when no neighbour is lower (higher).
+static fixed_t find_surrounding(sector_t *sec, fixed_t height, boolean ceiling, boolean lowest)
 {
-  fixed_t floor = comp[comp_model] ? -500 * FRACUNIT : -32000 * FRACUNIT;
   for (int i = 0; i < sec->linecount; i++) {
     const sector_t *other = getNextSector(sec->lines[i], sec);
-    if (other && other->floorheight > floor)
-      floor = other->floorheight;
+    if (!other)
+      continue;
+    fixed_t h = plane_height(other, ceiling);
+    if (lowest ? h < height : h > height)
+      height = h;
   }
-  return floor;
+  return height;
 }
 
 // The next searches take the first neighbour beyond the height, then look
 // on from the following line for a closer one.
-fixed_t P_FindNextHighestFloor(sector_t *sec, int currentheight)
+static fixed_t find_next(sector_t *sec, fixed_t currentheight, boolean ceiling, boolean up)
 {
   for (int i = 0; i < sec->linecount; i++) {
     const sector_t *other = getNextSector(sec->lines[i], sec);
-    if (other && other->floorheight > currentheight) {
-      fixed_t height = other->floorheight;
+    if (!other)
+      continue;
+    fixed_t h = plane_height(other, ceiling);
+    if (up ? h > currentheight : h < currentheight) {
+      fixed_t height = h;
       while (++i < sec->linecount) {
         other = getNextSector(sec->lines[i], sec);
-        if (other && other->floorheight < height && other->floorheight > currentheight)
-          height = other->floorheight;
+        if (!other)
+          continue;
+        h = plane_height(other, ceiling);
+        if (up ? h < height && h > currentheight : h > height && h < currentheight)
+          height = h;
       }
       return height;
     }
   }
   return currentheight;
+}
+
+fixed_t P_FindLowestFloorSurrounding(sector_t *sec)
+{
+  return find_surrounding(sec, sec->floorheight, false, true);
+}
+
+fixed_t P_FindHighestFloorSurrounding(sector_t *sec)
+{
+  return find_surrounding(sec, comp[comp_model] ? -500 * FRACUNIT : -32000 * FRACUNIT, false,
+                          false);
+}
+
+fixed_t P_FindNextHighestFloor(sector_t *sec, int currentheight)
+{
+  return find_next(sec, currentheight, false, true);
 }
 
 fixed_t P_FindNextLowestFloor(sector_t *sec, int currentheight)
 {
-  for (int i = 0; i < sec->linecount; i++) {
-    const sector_t *other = getNextSector(sec->lines[i], sec);
-    if (other && other->floorheight < currentheight) {
-      fixed_t height = other->floorheight;
-      while (++i < sec->linecount) {
-        other = getNextSector(sec->lines[i], sec);
-        if (other && other->floorheight > height && other->floorheight < currentheight)
-          height = other->floorheight;
-      }
-      return height;
-    }
-  }
-  return currentheight;
+  return find_next(sec, currentheight, false, false);
 }
 
 fixed_t P_FindNextLowestCeiling(sector_t *sec, int currentheight)
 {
-  for (int i = 0; i < sec->linecount; i++) {
-    const sector_t *other = getNextSector(sec->lines[i], sec);
-    if (other && other->ceilingheight < currentheight) {
-      fixed_t height = other->ceilingheight;
-      while (++i < sec->linecount) {
-        other = getNextSector(sec->lines[i], sec);
-        if (other && other->ceilingheight > height && other->ceilingheight < currentheight)
-          height = other->ceilingheight;
-      }
-      return height;
-    }
-  }
-  return currentheight;
+  return find_next(sec, currentheight, true, false);
 }
 
 fixed_t P_FindNextHighestCeiling(sector_t *sec, int currentheight)
 {
-  for (int i = 0; i < sec->linecount; i++) {
-    const sector_t *other = getNextSector(sec->lines[i], sec);
-    if (other && other->ceilingheight > currentheight) {
-      fixed_t height = other->ceilingheight;
-      while (++i < sec->linecount) {
-        other = getNextSector(sec->lines[i], sec);
-        if (other && other->ceilingheight < height && other->ceilingheight > currentheight)
-          height = other->ceilingheight;
-      }
-      return height;
-    }
-  }
-  return currentheight;
+  return find_next(sec, currentheight, true, true);
 }
 
 fixed_t P_FindLowestCeilingSurrounding(sector_t *sec)
 {
-  fixed_t height = comp[comp_model] ? INT_MAX : 32000 * FRACUNIT;
-  for (int i = 0; i < sec->linecount; i++) {
-    const sector_t *other = getNextSector(sec->lines[i], sec);
-    if (other && other->ceilingheight < height)
-      height = other->ceilingheight;
-  }
-  return height;
+  return find_surrounding(sec, comp[comp_model] ? INT_MAX : 32000 * FRACUNIT, true, true);
 }
 
 fixed_t P_FindHighestCeilingSurrounding(sector_t *sec)
 {
-  fixed_t height = comp[comp_model] ? 0 : -32000 * FRACUNIT;
-  for (int i = 0; i < sec->linecount; i++) {
-    const sector_t *other = getNextSector(sec->lines[i], sec);
-    if (other && other->ceilingheight > height)
-      height = other->ceilingheight;
-  }
-  return height;
+  return find_surrounding(sec, comp[comp_model] ? 0 : -32000 * FRACUNIT, true, false);
 }
 
 static fixed_t texture_height(int tex, fixed_t current)
@@ -218,28 +191,29 @@ static fixed_t texture_height(int tex, fixed_t current)
   return current;
 }
 
-fixed_t P_FindShortestTextureAround(int secnum)
+// The height of the shortest lower (upper) texture on the two-sided lines
+// of sector secnum; textures missing from the table do not count.
+static fixed_t find_shortest(int secnum, boolean upper)
 {
   fixed_t minsize = comp[comp_model] ? INT_MAX : 32000 << FRACBITS;
   const sector_t *sec = &sectors[secnum];
   for (int i = 0; i < sec->linecount; i++)
-    if (twoSided(secnum, i)) {
-      minsize = texture_height(getSide(secnum, i, 0)->bottomtexture, minsize);
-      minsize = texture_height(getSide(secnum, i, 1)->bottomtexture, minsize);
-    }
+    if (twoSided(secnum, i))
+      for (int side = 0; side < 2; side++) {
+        const side_t *sd = getSide(secnum, i, side);
+        minsize = texture_height(upper ? sd->toptexture : sd->bottomtexture, minsize);
+      }
   return minsize;
+}
+
+fixed_t P_FindShortestTextureAround(int secnum)
+{
+  return find_shortest(secnum, false);
 }
 
 fixed_t P_FindShortestUpperAround(int secnum)
 {
-  fixed_t minsize = comp[comp_model] ? INT_MAX : 32000 << FRACBITS;
-  const sector_t *sec = &sectors[secnum];
-  for (int i = 0; i < sec->linecount; i++)
-    if (twoSided(secnum, i)) {
-      minsize = texture_height(getSide(secnum, i, 0)->toptexture, minsize);
-      minsize = texture_height(getSide(secnum, i, 1)->toptexture, minsize);
-    }
-  return minsize;
+  return find_shortest(secnum, true);
 }
 
 // The other sector of the first two-sided line of sector secnum whose
@@ -256,7 +230,7 @@ static sector_t *find_model_sector(fixed_t height, int secnum, boolean ceiling)
         sec = getSector(secnum, i, 1);
       else
         sec = getSector(secnum, i, 0);
-      if ((ceiling ? sec->ceilingheight : sec->floorheight) == height)
+      if (plane_height(sec, ceiling) == height)
         return const_cast<sector_t *>(sec);
     }
   return NULL;
