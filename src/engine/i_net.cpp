@@ -2,7 +2,8 @@
 // the nodes named on the command line.
 //
 // Node 0 is this machine; nodes 1 .. numnodes-1 are the other players, in
-// the order of their addresses after -net. A datagram is accepted only when
+// the order of their addresses after -net ("HOST" on this node's own port,
+// or "HOST:PORT"). A datagram is accepted only when
 // its source host and port are those of one of the other nodes, and only when
 // it holds a whole packet; it is then read field by field into netbuffer, so
 // nothing from the network is copied by its own count.
@@ -203,6 +204,29 @@ static int PortFromArgs(void)
   return (int)port;
 }
 
+// A node's address from "HOST", sent to on VORNPORT, or "HOST:PORT", for
+// programs on one machine that each listen on a port of their own.
+static void ResolveNode(IPaddress *address, const char *arg)
+{
+  char host[256];
+  int port = VORNPORT;
+  const char *colon = strrchr(arg, ':');
+  size_t hostlen = colon ? (size_t)(colon - arg) : strlen(arg);
+  if (hostlen >= sizeof host)
+    I_Error("Unable to resolve %s", arg);
+  memcpy(host, arg, hostlen);
+  host[hostlen] = 0;
+  if (colon) {
+    char *end;
+    long p = strtol(colon + 1, &end, 10);
+    if (end == colon + 1 || *end || p < 1 || p > 65535)
+      I_Error("I_InitNetwork: bad port in the address \"%s\"", arg);
+    port = (int)p;
+  }
+  if (!host[0] || SDLNet_ResolveHost(address, host, (Uint16)port) < 0)
+    I_Error("Unable to resolve %s", arg);
+}
+
 void I_InitNetwork(void)
 {
   // a second start (a test, a program starting over) gives the first socket back
@@ -254,8 +278,7 @@ void I_InitNetwork(void)
     if (vorncom->numnodes >= MAXPLAYERS)
       I_Error("I_InitNetwork: a game holds at most %i players; \"%s\" is one machine too many",
               MAXPLAYERS, myargv[i]);
-    if (SDLNet_ResolveHost(&sendaddress[vorncom->numnodes], myargv[i], (Uint16)VORNPORT) < 0)
-      I_Error("Unable to resolve %s", myargv[i]);
+    ResolveNode(&sendaddress[vorncom->numnodes], myargv[i]);
     vorncom->numnodes++;
   }
 

@@ -223,6 +223,15 @@ TEST_F(NetInitTest, NetNamesThePlayerAndTheNodes)
   EXPECT_EQ(sendaddress[0].host, 0u) << "node 0 is this machine";
 }
 
+TEST_F(NetInitTest, AnAddressMayNameItsPort)
+{
+  start({"-net", "1", "127.0.0.1:9001", "localhost", "-port", std::to_string(TestPort(0))});
+  EXPECT_EQ(vorncom->numnodes, 3);
+  EXPECT_EQ(SDLNet_Read16(&sendaddress[1].port), 9001);
+  EXPECT_EQ(SDLNet_Read16(&sendaddress[2].port), TestPort(0));
+  EXPECT_EQ(SDLNet_Read32(&sendaddress[1].host), 0x7f000001u);
+}
+
 TEST_F(NetInitTest, BadNetArgumentsAreFatal)
 {
   struct {
@@ -235,6 +244,9 @@ TEST_F(NetInitTest, BadNetArgumentsAreFatal)
     {{"-net", "0", "127.0.0.1"}, "from 1 to 2"},
     {{"-net", "1", "127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"}, "one machine too many"},
     {{"-net", "1", "no.such.host.invalid"}, "Unable to resolve no.such.host.invalid"},
+    {{"-net", "1", "127.0.0.1:"}, "bad port in the address \"127.0.0.1:\""},
+    {{"-net", "1", "127.0.0.1:70000"}, "bad port"},
+    {{"-net", "1", ":9000"}, "Unable to resolve :9000"},
     {{"-port", "99999"}, "port number"},
     {{"-port", "x12"}, "port number"},
   };
