@@ -38,4 +38,8 @@ struct cheat_s {
 
 extern cheat_s cheat[];
 
+// Offers a key-down typed during play; true when it was used (part of a
+// code or of its argument).
+boolean M_FindCheats(int key);
+
 #endif

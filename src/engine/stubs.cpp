@@ -137,6 +137,9 @@ void HU_Ticker(void) {}
 boolean HU_Responder(event_t *ev) { return false; }
 char HU_dequeueChatChar(void) { return 0; }
 
+// m_cheat
+boolean M_FindCheats(int key) { return false; }
+
 // m_cheat: the codes, patch names and conditions of the cheat table, so
 // that patches can change them before the cheat routines exist.
 cheat_s cheat[] = {
@@ -207,15 +210,4 @@ void M_DrawBackground(const char *patchname, byte *back_dest) {}
 // the game for good.
 void M_StartControlPanel(void) {}
 
-
-// st_stuff
-int sts_always_red = 1, sts_pct_always_gray, sts_traditional_keys = 1;
-int health_red = 25, health_yellow = 50, health_green = 100;
-int armor_red = 25, armor_yellow = 50, armor_green = 100;
-int ammo_red = 25, ammo_yellow = 50;
-void ST_Start(void) {}
-void ST_Init(void) {}
-void ST_Drawer(boolean fullscreen, boolean refresh) {}
-boolean ST_Responder(event_t *ev) { return false; }
-void ST_Ticker(void) {}
 
