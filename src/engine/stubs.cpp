@@ -209,5 +209,3 @@ void M_DrawBackground(const char *patchname, byte *back_dest) {}
 // Until the menus exist nothing opens: a menu that cannot close would stop
 // the game for good.
 void M_StartControlPanel(void) {}
-
-
