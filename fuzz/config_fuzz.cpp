@@ -190,10 +190,8 @@ size_t ZoneInUse()
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   // Warnings of the loader go to standard output.
-  if (!freopen("/dev/null", "w", stdout))
-    abort();
-  const char *tmp = getenv("TMPDIR");
-  std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vorn_config_fuzzXXXXXX";
+  fuzz_quiet_stdout();
+  std::string tmpl = fuzz_temp_dir() + "/vorn_config_fuzzXXXXXX";
   if (!mkdtemp(tmpl.data()))
     abort();
   dir = tmpl;

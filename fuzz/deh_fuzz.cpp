@@ -109,42 +109,17 @@ static void Check(void)
       abort();
 }
 
-static void Put32(FILE *f, uint32_t v)
-{
-  unsigned char b[4] = {(unsigned char)v, (unsigned char)(v >> 8), (unsigned char)(v >> 16),
-                        (unsigned char)(v >> 24)};
-  if (fwrite(b, 1, 4, f) != 4)
-    abort();
-}
-
 // A PWAD holding the patch as its one "DEHACKED" lump.
 static const char *WriteWad(const uint8_t *data, size_t size)
 {
-  static char path[256];
-  const char *tmp = getenv("TMPDIR");
-  snprintf(path, sizeof path, "%s/vorn_fuzz_%d_deh.wad", tmp && *tmp ? tmp : "/tmp", (int)getpid());
-  FILE *f = fopen(path, "wb");
-  if (!f)
-    abort();
-  if (fwrite("PWAD", 1, 4, f) != 4)
-    abort();
-  Put32(f, 1);
-  Put32(f, (uint32_t)(12 + size));
-  if (size && fwrite(data, 1, size, f) != size)
-    abort();
-  Put32(f, 12);
-  Put32(f, (uint32_t)size);
-  if (fwrite("DEHACKED", 1, 8, f) != 8)
-    abort();
-  fclose(f);
-  return path;
+  fuzz_bytes_t file = fuzz_wad_file({{"DEHACKED", fuzz_bytes_t(data, data + size)}}, false);
+  return fuzz_write_input(file.data(), file.size(), "_deh.wad");
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   // the loader announces every patch on standard output
-  if (!freopen("/dev/null", "w", stdout))
-    abort();
+  fuzz_quiet_stdout();
   Z_Init();
   Keep();
   return 0;

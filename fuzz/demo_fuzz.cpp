@@ -52,8 +52,7 @@ int NoClock(void)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   // the WAD layer and the demo reader announce themselves on standard output
-  if (!freopen("/dev/null", "w", stdout))
-    abort();
+  fuzz_quiet_stdout();
   vornfix::IwadOptions opt;
   opt.mode = vornfix::MODE_COMMERCIAL;
   opt.graphics = false;
@@ -61,9 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
   opt.sounds = false;
   vornfix::Wad wad = vornfix::minimal_iwad(opt);
   wad.kind = vornfix::IWAD;
-  const char *tmp = getenv("TMPDIR");
-  dir_path = std::string(tmp && *tmp ? tmp : "/tmp") + "/vorn_demofuzz_" +
-             std::to_string(getpid());
+  dir_path = fuzz_temp_dir() + "/vorn_demofuzz_" + std::to_string(getpid());
   mkdir(dir_path.c_str(), 0700);
   iwad_path = dir_path + "/iwad.wad";
   demo_path = dir_path + "/fuzzdemo.lmp";
@@ -75,23 +72,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-  FILE *f = fopen(demo_path.c_str(), "wb");
-  if (!f || (size && fwrite(data, 1, size, f) != size) || fclose(f) != 0)
-    abort();
+  fuzz_write_file(demo_path.c_str(), data, size);
   char *files[] = {const_cast<char *>(iwad_path.c_str()), const_cast<char *>(demo_path.c_str()),
                    NULL};
 
   try {
-    static bool zone_made;
-    if (!zone_made) {
-      Z_Init();
-      zone_made = true;
-    }
-    // the heap is emptied: arrays that other units keep in it go too
-    P_FreeSecNodeList();
-    Z_FreeTags(PU_STATIC, PU_CACHE);
-    intercepts = intercept_p = NULL;
-    num_intercepts = 0;
+    fuzz_empty_heap(true);
     W_InitMultipleFiles(files);
     R_InitData();
 

@@ -28,44 +28,18 @@
 
 namespace {
 
-typedef std::vector<uint8_t> bytes_t;
-
-void put16(bytes_t &b, int v)
-{
-  b.push_back(v & 0xFF);
-  b.push_back((v >> 8) & 0xFF);
-}
-
-void put32(bytes_t &b, int32_t v)
-{
-  put16(b, v & 0xFFFF);
-  put16(b, (v >> 16) & 0xFFFF);
-}
-
-void putname(bytes_t &b, const char *name)
-{
-  char n[8] = {0};
-  strncpy(n, name, 8);
-  b.insert(b.end(), n, n + 8);
-}
-
-struct lump_t {
-  const char *name;
-  bytes_t data;
-};
-
 // A 64 x 128 picture of one colour: one post per column.
-bytes_t wall_patch()
+fuzz_bytes_t wall_patch()
 {
-  bytes_t b;
-  put16(b, 64);
-  put16(b, 128);
-  put16(b, 0);
-  put16(b, 0);
+  fuzz_bytes_t b;
+  fuzz_put16(b, 64);
+  fuzz_put16(b, 128);
+  fuzz_put16(b, 0);
+  fuzz_put16(b, 0);
   int first = 8 + 64 * 4;
   int column = 4 + 128 + 1;
   for (int x = 0; x < 64; x++)
-    put32(b, first + x * column);
+    fuzz_put32(b, first + x * column);
   for (int x = 0; x < 64; x++) {
     b.push_back(0);    // top row
     b.push_back(128);  // length
@@ -78,46 +52,25 @@ bytes_t wall_patch()
 }
 
 // TEXTURE1 with single-patch 64 x 128 textures of patch 0.
-bytes_t texture_lump(const std::vector<const char *> &names)
+fuzz_bytes_t texture_lump(const std::vector<const char *> &names)
 {
-  bytes_t b;
-  put32(b, (int32_t)names.size());
+  fuzz_bytes_t b;
+  fuzz_put32(b, (int32_t)names.size());
   int record = 8 + 4 + 2 + 2 + 4 + 2 + 10;
   for (size_t i = 0; i < names.size(); i++)
-    put32(b, (int32_t)(4 + 4 * names.size() + i * record));
+    fuzz_put32(b, (int32_t)(4 + 4 * names.size() + i * record));
   for (const char *name : names) {
-    putname(b, name);
-    put32(b, 0);      // masked
-    put16(b, 64);     // width
-    put16(b, 128);    // height
-    put32(b, 0);      // column directory, unused
-    put16(b, 1);      // patch count
-    put16(b, 0);      // origin x
-    put16(b, 0);      // origin y
-    put16(b, 0);      // patch number in PNAMES
-    put16(b, 1);      // step dir, unused
-    put16(b, 0);      // colormap, unused
-  }
-  return b;
-}
-
-bytes_t wad_file(const std::vector<lump_t> &lumps)
-{
-  bytes_t b;
-  b.insert(b.end(), {'P', 'W', 'A', 'D'});
-  put32(b, (int32_t)lumps.size());
-  size_t dirpos = 12;
-  for (const lump_t &l : lumps)
-    dirpos += l.data.size();
-  put32(b, (int32_t)dirpos);
-  for (const lump_t &l : lumps)
-    b.insert(b.end(), l.data.begin(), l.data.end());
-  size_t pos = 12;
-  for (const lump_t &l : lumps) {
-    put32(b, (int32_t)pos);
-    put32(b, (int32_t)l.data.size());
-    putname(b, l.name);
-    pos += l.data.size();
+    fuzz_putname(b, name);
+    fuzz_put32(b, 0);      // masked
+    fuzz_put16(b, 64);     // width
+    fuzz_put16(b, 128);    // height
+    fuzz_put32(b, 0);      // column directory, unused
+    fuzz_put16(b, 1);      // patch count
+    fuzz_put16(b, 0);      // origin x
+    fuzz_put16(b, 0);      // origin y
+    fuzz_put16(b, 0);      // patch number in PNAMES
+    fuzz_put16(b, 1);      // step dir, unused
+    fuzz_put16(b, 0);      // colormap, unused
   }
   return b;
 }
@@ -127,23 +80,23 @@ std::string base_path;
 
 void write_base()
 {
-  bytes_t pnames;
-  put32(pnames, 1);
-  putname(pnames, "WALLP");
-  std::vector<lump_t> lumps = {
-    {"PLAYPAL", bytes_t(14 * 768, 0)},
-    {"COLORMAP", bytes_t(34 * 256, 0)},
+  fuzz_bytes_t pnames;
+  fuzz_put32(pnames, 1);
+  fuzz_putname(pnames, "WALLP");
+  std::vector<fuzz_lump_t> lumps = {
+    {"PLAYPAL", fuzz_bytes_t(14 * 768, 0)},
+    {"COLORMAP", fuzz_bytes_t(34 * 256, 0)},
     {"PNAMES", pnames},
     {"WALLP", wall_patch()},
     {"TEXTURE1", texture_lump({"NOTEXT", "WALL", "STEP", "DOOR", "SW1WALL", "SW2WALL"})},
     {"F_START", {}},
-    {"FLOOR", bytes_t(4096, 96)},
-    {"CEIL", bytes_t(4096, 64)},
-    {"LAVA", bytes_t(4096, 170)},
-    {"F_SKY1", bytes_t(4096, 200)},
+    {"FLOOR", fuzz_bytes_t(4096, 96)},
+    {"CEIL", fuzz_bytes_t(4096, 64)},
+    {"LAVA", fuzz_bytes_t(4096, 170)},
+    {"F_SKY1", fuzz_bytes_t(4096, 200)},
     {"F_END", {}},
   };
-  bytes_t file = wad_file(lumps);
+  fuzz_bytes_t file = fuzz_wad_file(lumps, false);
   base_path = fuzz_write_input(file.data(), file.size(), "_base.wad");
 }
 
@@ -152,8 +105,7 @@ void write_base()
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   // Start-up and load messages go to standard output.
-  if (!freopen("/dev/null", "w", stdout))
-    abort();
+  fuzz_quiet_stdout();
   write_base();
   return 0;
 }
@@ -164,16 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   char *files[] = {base_path.data(), const_cast<char *>(path), NULL};
 
   try {
-    // An empty heap for each input: a rejected one may leave blocks behind.
-    static bool zone_made;
-    if (!zone_made) {
-      Z_Init();
-      zone_made = true;
-    }
-    P_FreeSecNodeList();
-    Z_FreeTags(PU_STATIC, PU_CACHE);
-    intercepts = intercept_p = NULL;
-    num_intercepts = 0;
+    fuzz_empty_heap(true);
 
     W_InitMultipleFiles(files);
     V_ForgetCheckedPatches();   // the new lumps may lie where checked ones did

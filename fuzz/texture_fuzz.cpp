@@ -24,47 +24,18 @@
 
 namespace {
 
-typedef std::vector<uint8_t> bytes_t;
-
-void put32(bytes_t &b, int32_t v)
-{
-  for (int i = 0; i < 4; i++)
-    b.push_back((v >> (8 * i)) & 0xFF);
-}
-
-struct lump_t {
-  const char *name;
-  bytes_t data;
-};
-
 std::string base_path;
 
 void write_base()
 {
-  std::vector<lump_t> lumps = {
-    {"PLAYPAL", bytes_t(14 * 768, 0)},
-    {"COLORMAP", bytes_t(34 * 256, 0)},
+  std::vector<fuzz_lump_t> lumps = {
+    {"PLAYPAL", fuzz_bytes_t(14 * 768, 0)},
+    {"COLORMAP", fuzz_bytes_t(34 * 256, 0)},
     {"F_START", {}},
-    {"FLOOR", bytes_t(4096, 96)},
+    {"FLOOR", fuzz_bytes_t(4096, 96)},
     {"F_END", {}},
   };
-  bytes_t b = {'I', 'W', 'A', 'D'};
-  put32(b, (int32_t)lumps.size());
-  size_t dir = 12;
-  for (const lump_t &l : lumps)
-    dir += l.data.size();
-  put32(b, (int32_t)dir);
-  for (const lump_t &l : lumps)
-    b.insert(b.end(), l.data.begin(), l.data.end());
-  size_t pos = 12;
-  for (const lump_t &l : lumps) {
-    put32(b, (int32_t)pos);
-    put32(b, (int32_t)l.data.size());
-    char name[8] = {0};
-    strncpy(name, l.name, 8);
-    b.insert(b.end(), name, name + 8);
-    pos += l.data.size();
-  }
+  fuzz_bytes_t b = fuzz_wad_file(lumps, true);
   base_path = fuzz_write_input(b.data(), b.size(), "_base.wad");
 }
 
@@ -72,8 +43,7 @@ void write_base()
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-  if (!freopen("/dev/null", "w", stdout))
-    abort();
+  fuzz_quiet_stdout();
   write_base();
   return 0;
 }
@@ -85,12 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   static volatile unsigned sink;
 
   try {
-    static bool zone_made;
-    if (!zone_made) {
-      Z_Init();
-      zone_made = true;
-    }
-    Z_FreeTags(PU_STATIC, PU_CACHE);
+    fuzz_empty_heap(false);
 
     W_InitMultipleFiles(files);
     V_ForgetCheckedPatches();   // the new lumps may lie where checked ones did

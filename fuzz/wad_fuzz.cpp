@@ -13,8 +13,7 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   // W_AddFile announces every file on standard output.
-  if (!freopen("/dev/null", "w", stdout))
-    abort();
+  fuzz_quiet_stdout();
   return 0;
 }
 
@@ -24,13 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   char *files[] = {const_cast<char *>(path), NULL};
 
   try {
-    // An empty heap for each input: a rejected one may leave blocks behind.
-    static bool zone_made;
-    if (!zone_made) {
-      Z_Init();
-      zone_made = true;
-    }
-    Z_FreeTags(PU_STATIC, PU_CACHE);
+    fuzz_empty_heap(false);
     W_InitMultipleFiles(files);
 
     // Read every lump through the cache, then let the zone purge them.
