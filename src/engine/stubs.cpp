@@ -115,27 +115,156 @@ void F_Ticker(void)
 }
 boolean F_Responder(event_t *ev) { return false; }
 
+// d_deh (texts a patch may replace, until the [STRINGS] block is written)
+const char *s_HUSTR_MSGU = "[Message unsent]";
+const char *s_HUSTR_TALKTOSELF1 = "You mumble to yourself";
+const char *s_HUSTR_TALKTOSELF2 = "Who's there?";
+const char *s_HUSTR_TALKTOSELF3 = "You scare yourself";
+const char *s_HUSTR_TALKTOSELF4 = "You start to rave";
+const char *s_HUSTR_TALKTOSELF5 = "You've lost it...";
+const char *s_HUSTR_MESSAGESENT = "[Message Sent]";
+const char *s_HUSTR_PLRGREEN = "Green: ";
+const char *s_HUSTR_PLRINDIGO = "Indigo: ";
+const char *s_HUSTR_PLRBROWN = "Brown: ";
+const char *s_HUSTR_PLRRED = "Red: ";
+const char *s_HUSTR_E1M1 = "E1M1: Outpost 1-1";
+const char *s_HUSTR_E1M2 = "E1M2: Outpost 1-2";
+const char *s_HUSTR_E1M3 = "E1M3: Outpost 1-3";
+const char *s_HUSTR_E1M4 = "E1M4: Outpost 1-4";
+const char *s_HUSTR_E1M5 = "E1M5: Outpost 1-5";
+const char *s_HUSTR_E1M6 = "E1M6: Outpost 1-6";
+const char *s_HUSTR_E1M7 = "E1M7: Outpost 1-7";
+const char *s_HUSTR_E1M8 = "E1M8: Outpost 1-8";
+const char *s_HUSTR_E1M9 = "E1M9: Outpost 1-9";
+const char *s_HUSTR_E2M1 = "E2M1: Outpost 2-1";
+const char *s_HUSTR_E2M2 = "E2M2: Outpost 2-2";
+const char *s_HUSTR_E2M3 = "E2M3: Outpost 2-3";
+const char *s_HUSTR_E2M4 = "E2M4: Outpost 2-4";
+const char *s_HUSTR_E2M5 = "E2M5: Outpost 2-5";
+const char *s_HUSTR_E2M6 = "E2M6: Outpost 2-6";
+const char *s_HUSTR_E2M7 = "E2M7: Outpost 2-7";
+const char *s_HUSTR_E2M8 = "E2M8: Outpost 2-8";
+const char *s_HUSTR_E2M9 = "E2M9: Outpost 2-9";
+const char *s_HUSTR_E3M1 = "E3M1: Outpost 3-1";
+const char *s_HUSTR_E3M2 = "E3M2: Outpost 3-2";
+const char *s_HUSTR_E3M3 = "E3M3: Outpost 3-3";
+const char *s_HUSTR_E3M4 = "E3M4: Outpost 3-4";
+const char *s_HUSTR_E3M5 = "E3M5: Outpost 3-5";
+const char *s_HUSTR_E3M6 = "E3M6: Outpost 3-6";
+const char *s_HUSTR_E3M7 = "E3M7: Outpost 3-7";
+const char *s_HUSTR_E3M8 = "E3M8: Outpost 3-8";
+const char *s_HUSTR_E3M9 = "E3M9: Outpost 3-9";
+const char *s_HUSTR_E4M1 = "E4M1: Outpost 4-1";
+const char *s_HUSTR_E4M2 = "E4M2: Outpost 4-2";
+const char *s_HUSTR_E4M3 = "E4M3: Outpost 4-3";
+const char *s_HUSTR_E4M4 = "E4M4: Outpost 4-4";
+const char *s_HUSTR_E4M5 = "E4M5: Outpost 4-5";
+const char *s_HUSTR_E4M6 = "E4M6: Outpost 4-6";
+const char *s_HUSTR_E4M7 = "E4M7: Outpost 4-7";
+const char *s_HUSTR_E4M8 = "E4M8: Outpost 4-8";
+const char *s_HUSTR_E4M9 = "E4M9: Outpost 4-9";
+const char *s_HUSTR_1 = "level 1: Vorn Station 1";
+const char *s_HUSTR_2 = "level 2: Vorn Station 2";
+const char *s_HUSTR_3 = "level 3: Vorn Station 3";
+const char *s_HUSTR_4 = "level 4: Vorn Station 4";
+const char *s_HUSTR_5 = "level 5: Vorn Station 5";
+const char *s_HUSTR_6 = "level 6: Vorn Station 6";
+const char *s_HUSTR_7 = "level 7: Vorn Station 7";
+const char *s_HUSTR_8 = "level 8: Vorn Station 8";
+const char *s_HUSTR_9 = "level 9: Vorn Station 9";
+const char *s_HUSTR_10 = "level 10: Vorn Station 10";
+const char *s_HUSTR_11 = "level 11: Vorn Station 11";
+const char *s_HUSTR_12 = "level 12: Vorn Station 12";
+const char *s_HUSTR_13 = "level 13: Vorn Station 13";
+const char *s_HUSTR_14 = "level 14: Vorn Station 14";
+const char *s_HUSTR_15 = "level 15: Vorn Station 15";
+const char *s_HUSTR_16 = "level 16: Vorn Station 16";
+const char *s_HUSTR_17 = "level 17: Vorn Station 17";
+const char *s_HUSTR_18 = "level 18: Vorn Station 18";
+const char *s_HUSTR_19 = "level 19: Vorn Station 19";
+const char *s_HUSTR_20 = "level 20: Vorn Station 20";
+const char *s_HUSTR_21 = "level 21: Vorn Station 21";
+const char *s_HUSTR_22 = "level 22: Vorn Station 22";
+const char *s_HUSTR_23 = "level 23: Vorn Station 23";
+const char *s_HUSTR_24 = "level 24: Vorn Station 24";
+const char *s_HUSTR_25 = "level 25: Vorn Station 25";
+const char *s_HUSTR_26 = "level 26: Vorn Station 26";
+const char *s_HUSTR_27 = "level 27: Vorn Station 27";
+const char *s_HUSTR_28 = "level 28: Vorn Station 28";
+const char *s_HUSTR_29 = "level 29: Vorn Station 29";
+const char *s_HUSTR_30 = "level 30: Vorn Station 30";
+const char *s_HUSTR_31 = "level 31: Vorn Station 31";
+const char *s_HUSTR_32 = "level 32: Vorn Station 32";
+const char *s_PHUSTR_1 = "level 1: Quss Reach 1";
+const char *s_PHUSTR_2 = "level 2: Quss Reach 2";
+const char *s_PHUSTR_3 = "level 3: Quss Reach 3";
+const char *s_PHUSTR_4 = "level 4: Quss Reach 4";
+const char *s_PHUSTR_5 = "level 5: Quss Reach 5";
+const char *s_PHUSTR_6 = "level 6: Quss Reach 6";
+const char *s_PHUSTR_7 = "level 7: Quss Reach 7";
+const char *s_PHUSTR_8 = "level 8: Quss Reach 8";
+const char *s_PHUSTR_9 = "level 9: Quss Reach 9";
+const char *s_PHUSTR_10 = "level 10: Quss Reach 10";
+const char *s_PHUSTR_11 = "level 11: Quss Reach 11";
+const char *s_PHUSTR_12 = "level 12: Quss Reach 12";
+const char *s_PHUSTR_13 = "level 13: Quss Reach 13";
+const char *s_PHUSTR_14 = "level 14: Quss Reach 14";
+const char *s_PHUSTR_15 = "level 15: Quss Reach 15";
+const char *s_PHUSTR_16 = "level 16: Quss Reach 16";
+const char *s_PHUSTR_17 = "level 17: Quss Reach 17";
+const char *s_PHUSTR_18 = "level 18: Quss Reach 18";
+const char *s_PHUSTR_19 = "level 19: Quss Reach 19";
+const char *s_PHUSTR_20 = "level 20: Quss Reach 20";
+const char *s_PHUSTR_21 = "level 21: Quss Reach 21";
+const char *s_PHUSTR_22 = "level 22: Quss Reach 22";
+const char *s_PHUSTR_23 = "level 23: Quss Reach 23";
+const char *s_PHUSTR_24 = "level 24: Quss Reach 24";
+const char *s_PHUSTR_25 = "level 25: Quss Reach 25";
+const char *s_PHUSTR_26 = "level 26: Quss Reach 26";
+const char *s_PHUSTR_27 = "level 27: Quss Reach 27";
+const char *s_PHUSTR_28 = "level 28: Quss Reach 28";
+const char *s_PHUSTR_29 = "level 29: Quss Reach 29";
+const char *s_PHUSTR_30 = "level 30: Quss Reach 30";
+const char *s_PHUSTR_31 = "level 31: Quss Reach 31";
+const char *s_PHUSTR_32 = "level 32: Quss Reach 32";
+const char *s_THUSTR_1 = "level 1: Zul Depths 1";
+const char *s_THUSTR_2 = "level 2: Zul Depths 2";
+const char *s_THUSTR_3 = "level 3: Zul Depths 3";
+const char *s_THUSTR_4 = "level 4: Zul Depths 4";
+const char *s_THUSTR_5 = "level 5: Zul Depths 5";
+const char *s_THUSTR_6 = "level 6: Zul Depths 6";
+const char *s_THUSTR_7 = "level 7: Zul Depths 7";
+const char *s_THUSTR_8 = "level 8: Zul Depths 8";
+const char *s_THUSTR_9 = "level 9: Zul Depths 9";
+const char *s_THUSTR_10 = "level 10: Zul Depths 10";
+const char *s_THUSTR_11 = "level 11: Zul Depths 11";
+const char *s_THUSTR_12 = "level 12: Zul Depths 12";
+const char *s_THUSTR_13 = "level 13: Zul Depths 13";
+const char *s_THUSTR_14 = "level 14: Zul Depths 14";
+const char *s_THUSTR_15 = "level 15: Zul Depths 15";
+const char *s_THUSTR_16 = "level 16: Zul Depths 16";
+const char *s_THUSTR_17 = "level 17: Zul Depths 17";
+const char *s_THUSTR_18 = "level 18: Zul Depths 18";
+const char *s_THUSTR_19 = "level 19: Zul Depths 19";
+const char *s_THUSTR_20 = "level 20: Zul Depths 20";
+const char *s_THUSTR_21 = "level 21: Zul Depths 21";
+const char *s_THUSTR_22 = "level 22: Zul Depths 22";
+const char *s_THUSTR_23 = "level 23: Zul Depths 23";
+const char *s_THUSTR_24 = "level 24: Zul Depths 24";
+const char *s_THUSTR_25 = "level 25: Zul Depths 25";
+const char *s_THUSTR_26 = "level 26: Zul Depths 26";
+const char *s_THUSTR_27 = "level 27: Zul Depths 27";
+const char *s_THUSTR_28 = "level 28: Zul Depths 28";
+const char *s_THUSTR_29 = "level 29: Zul Depths 29";
+const char *s_THUSTR_30 = "level 30: Zul Depths 30";
+const char *s_THUSTR_31 = "level 31: Zul Depths 31";
+const char *s_THUSTR_32 = "level 32: Zul Depths 32";
+
 // g_game (savegames)
 void G_SaveGameName(char *name, size_t size, int slot) { snprintf(name, size, "%s%d.dsg", savegamename, slot); }
 void G_LoadGame(const char *name, int slot, boolean command) {}
 void G_DoLoadGame(void) { gameaction = ga_nothing; }
 void G_DoSaveGame(void) { gameaction = ga_nothing; }
-
-// hu_stuff
-void HU_Start(void) {}
-void HU_Init(void) {}
-void HU_Erase(void) {}
-void HU_Drawer(void) {}
-int hud_distributed, hud_active = 2, hud_displayed, hud_nosecrets = 1;
-int hudcolor_titl = 5, hudcolor_xyco = 3, hudcolor_mesg = 6, hudcolor_chat = 5, hudcolor_list = 5;
-int chat_msg_timer = 4000, hud_msg_timer = 4000, message_timer = 4000;
-int hud_msg_lines = 1, hud_msg_scrollup = 1, hud_msg_timed = 1, message_list, hud_list_bgon;
-char *chat_macros[10];
-int destination_keys[MAXPLAYERS] = {'g', 'i', 'b', 'r'};
-patch_t *hu_font[HU_FONTSIZE];
-void HU_Ticker(void) {}
-boolean HU_Responder(event_t *ev) { return false; }
-char HU_dequeueChatChar(void) { return 0; }
 
 // m_cheat
 boolean M_FindCheats(int key) { return false; }

@@ -10,6 +10,7 @@
 #include "doomkeys.h"
 #include "game_fixture.h"
 #include "info.h"
+#include "m_menu.h"
 #include "m_misc.h"
 #include "p_inter.h"
 #include "p_mobj.h"
@@ -650,6 +651,9 @@ TEST_F(GameFlowTest, NetworkCommandChecks)
 {
   open(game_wad(MODE_COMMERCIAL), commercial);
   netgame = true;
+  // with messages off the HUD leaves the announcement in place to be read
+  const int saved_show = showMessages;
+  showMessages = 0;
   G_InitNew(sk_medium, 1, 1);
   // the announcement goes round the players every 32 tics: player 1 at 128
   for (int t = 0; t < 140; t++) {
@@ -671,4 +675,5 @@ TEST_F(GameFlowTest, NetworkCommandChecks)
   EXPECT_EXIT(tic(bad), testing::ExitedWithCode(255),
               "consistency failure \\(-?[0-9]+ should be -?[0-9]+\\)");
   netgame = false;
+  showMessages = saved_show;
 }
