@@ -138,6 +138,35 @@ static void unlock_stairs(sector_t *arrived)
   sec->stairlock = 0;
 }
 
+// The texture and type a floor leaves on arrival. The generalized change
+// floors change either way; a rising donut floor takes the type but keeps
+// the old one, a lowering change floor takes both.
+static void finish_change(sector_t *sec, const floormove_t *floor)
+{
+  switch (floor->type) {
+  case donutRaise:
+    if (floor->direction == 1) {
+      sec->special = (int16_t)floor->newspecial;
+      sec->floorpic = floor->texture;
+    }
+    break;
+  case lowerAndChange:
+    if (floor->direction != -1)
+      break;
+    [[fallthrough]];
+  case genFloorChgT:
+  case genFloorChg0:
+    sec->special = (int16_t)floor->newspecial;
+    sec->oldspecial = (int16_t)floor->oldspecial;
+    [[fallthrough]];
+  case genFloorChg:
+    sec->floorpic = floor->texture;
+    break;
+  default:
+    break;
+  }
+}
+
 void T_MoveFloor(floormove_t *floor)
 {
   sector_t *sec = floor->sector;
@@ -150,38 +179,8 @@ void T_MoveFloor(floormove_t *floor)
   if (res != pastdest)
     return;  // a blocked floor tries again next tic
 
-  if (floor->direction == 1) {
-    switch (floor->type) {
-    case donutRaise:
-      sec->special = (int16_t)floor->newspecial;
-      sec->floorpic = floor->texture;
-      break;
-    case genFloorChgT:
-    case genFloorChg0:
-      sec->special = (int16_t)floor->newspecial;
-      sec->oldspecial = (int16_t)floor->oldspecial;
-      [[fallthrough]];
-    case genFloorChg:
-      sec->floorpic = floor->texture;
-      break;
-    default:
-      break;
-    }
-  } else if (floor->direction == -1) {
-    switch (floor->type) {
-    case lowerAndChange:
-    case genFloorChgT:
-    case genFloorChg0:
-      sec->special = (int16_t)floor->newspecial;
-      sec->oldspecial = (int16_t)floor->oldspecial;
-      [[fallthrough]];
-    case genFloorChg:
-      sec->floorpic = floor->texture;
-      break;
-    default:
-      break;
-    }
-  }
+  if (floor->direction == 1 || floor->direction == -1)
+    finish_change(sec, floor);
 
   sec->floordata = nullptr;
   P_RemoveThinker(&floor->thinker);
