@@ -41,7 +41,7 @@ TEST(NetProgram, TwoProgramsPlayOneGameOverLoopback)
   minimal_iwad(opt).write(iwad);
 
   // ports of this run, apart from those of a run beside it
-  int porta = 30000 + (int)(getpid() % 10000) * 2, portb = porta + 1;
+  int porta = 29000 + (int)(getpid() % 1800) * 2, portb = porta + 1;  // apart from the transport tests
   program_result_t key, other;
   std::thread a([&] { key = RunProgram(NetRun("net-key", iwad, 1, porta, portb)); });
   std::thread b([&] { other = RunProgram(NetRun("net-other", iwad, 2, portb, porta)); });

@@ -24,7 +24,7 @@ namespace {
 // Ports of this test run, apart from those of a run beside it.
 int TestPort(int k)
 {
-  return 20000 + (int)(getpid() % 10000) * 3 + k;
+  return 20000 + (int)(getpid() % 3000) * 3 + k;  // below the ephemeral range
 }
 
 struct NetInitTest : testing::Test {
