@@ -88,6 +88,20 @@ static fixed_t gen_by_texture(fixed_t height, fixed_t shortest, int direction)
   return h << FRACBITS;
 }
 
+// The sector a change copies from: with a numeric model the first
+// neighbour whose plane stands at the destination (the other plane for
+// targets 3 and 4, which move to a plane of the other kind), else the
+// line's front sector.
+static const sector_t *gen_model_sector(const line_t *line, int model, int target, fixed_t dest,
+                                        int secnum, boolean ceiling)
+{
+  if (!model)
+    return line->frontsector;
+  boolean other_plane = target == 3 || target == 4;
+  return other_plane != (bool)ceiling ? P_FindModelCeilingSector(dest, secnum)
+                                      : P_FindModelFloorSector(dest, secnum);
+}
+
 static void gen_sound(const sector_t *sec, int sfx)
 {
   S_StartSound(reinterpret_cast<const mobj_t *>(&sec->soundorg), sfx);
@@ -174,15 +188,9 @@ int EV_DoGenFloor(line_t *line)
     floor->speed = floor_speeds[speed];
     floor->floordestheight = gen_floor_target(sec, secnum, target, direction);
 
-    if (change) {
-      const sector_t *m;
-      if (model)
-        m = target == 3 || target == 4 ? P_FindModelCeilingSector(floor->floordestheight, secnum)
-                                       : P_FindModelFloorSector(floor->floordestheight, secnum);
-      else
-        m = line->frontsector;
-      gen_floor_change(floor, m, change);
-    }
+    if (change)
+      gen_floor_change(floor, gen_model_sector(line, model, target, floor->floordestheight,
+                                               secnum, false), change);
   }
   return rtn;
 }
@@ -272,15 +280,8 @@ int EV_DoGenCeiling(line_t *line)
     else
       ceiling->bottomheight = dest;
 
-    if (change) {
-      const sector_t *m;
-      if (model)
-        m = target == 3 || target == 4 ? P_FindModelFloorSector(dest, secnum)
-                                       : P_FindModelCeilingSector(dest, secnum);
-      else
-        m = line->frontsector;
-      gen_ceiling_change(ceiling, m, change);
-    }
+    if (change)
+      gen_ceiling_change(ceiling, gen_model_sector(line, model, target, dest, secnum, true), change);
     P_AddActiveCeiling(ceiling);
   }
   return rtn;
