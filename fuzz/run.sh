@@ -74,6 +74,12 @@ make_seeds() {
       score='\x40\x00\x1e\x90\xbc\x64\x46\x00\x3c\x40\x03\x64\x20\x80\x30\x0b\x9f\xa6\x5a\x23\x0f\x26\x60'
       printf "\x00MUS\x1a\x17\x00\x10\x00\x01\x00\x00\x00\x00\x00\x00\x00$score" | seed tune
       printf "\x01MUS\x1a\x17\x00\x10\x00\x01\x00\x00\x00\x00\x00\x00\x00$score" | seed tune-nocomp ;;
+    packet_fuzz)
+      # a packet of two commands (checksum with the retransmit bit, resend
+      # tic, start tic, player, count, then 8 bytes a command) and a setup
+      # packet announcing a full command store
+      printf '\x40\x12\x34\x56\x05\x07\x01\x02\x19\x00\x01\x00\x12\x34\x00\x01\xe7\x10\xff\x00\x00\x07\x61\x80' | seed tics
+      { printf '\x20\x00\x00\x00\x02\x01\xcb\x0c'; zeros 96; } | seed setup ;;
     demo_fuzz)
       # an old-format demo (version 109) and a current one (203): header,
       # a few tic commands, the end marker
