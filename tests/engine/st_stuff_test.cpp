@@ -33,6 +33,7 @@ const int SHORT0 = 120;     // small digit d: SHORT0 + d, 4 x 6
 const int PERCENT = 130;
 const int MINUS = 131;
 const int ARMSBG = 132;
+const int FACEBACK1 = 133;
 
 struct StatusBar : testing::Test {
   std::vector<byte> frame;
@@ -56,6 +57,8 @@ struct StatusBar : testing::Test {
     wad.set("STTPRCNT", make_picture(solid_picture(14, 16, PERCENT)));
     wad.set("STTMINUS", make_picture(solid_picture(6, 2, MINUS)));
     wad.set("STARMS", make_picture(solid_picture(40, 32, ARMSBG)));
+    wad.set("STFB1", make_picture(solid_picture(24, 29, FACEBACK1)));
+    Extra(wad);
     levelload::open_file(wad);
     V_ForgetCheckedPatches();
 
@@ -96,6 +99,9 @@ struct StatusBar : testing::Test {
     netgame = false;
     levelload::free_level();
   }
+
+  // Lumps a test puts over the fixture's.
+  virtual void Extra(Wad &wad) {}
 
   int pixel(int x, int y) const { return frame[y * SCREENWIDTH + x]; }
 
@@ -344,6 +350,50 @@ TEST_F(StatusBar, DeathmatchShowsFragsInsteadOfTheArms)
   EXPECT_EQ(pixel(110, 171), TALL0 + 4);
   EXPECT_EQ(pixel(116, 171), TALL0 + 4) << "no minus left behind";
   memset(p->frags, 0, sizeof p->frags);
+
+  // In a network game the display player's backing goes behind the face,
+  // and the frags shown are that player's.
+  netgame = true;
+  playeringame[1] = true;
+  displayplayer = 1;
+  players[1] = players[0];
+  players[1].frags[0] = 2;
+  players[1].frags[1] = 1;
+  players[1].frags[2] = 3;
+  ST_Start();
+  ST_Ticker();
+  ST_Drawer(false, true);
+  EXPECT_EQ(screens[4][0 * SCREENWIDTH + 143], FACEBACK1);
+  EXPECT_EQ(pixel(124, 171), TALL0 + 4);
+  EXPECT_EQ(pixel(110, 171), BAR);
+  displayplayer = 0;
+  playeringame[1] = false;
+  memset(&players[1], 0, sizeof players[1]);
+}
+
+// A face picture whose offsets lift it above the bar cannot be erased
+// from the bar's background: that ends the program with a clear message.
+struct StatusBarRaisedFace : StatusBar {
+  void Extra(Wad &wad) override
+  {
+    for (int k = 0; k < 3; k++)
+      wad.set("STFST0" + std::to_string(k), make_picture(solid_picture(24, 29, 40, 0, 10)));
+  }
+};
+
+TEST_F(StatusBarRaisedFace, IsFatalWhenErased)
+{
+  EXPECT_EXIT(
+      {
+        ST_Start();
+        ST_Ticker();
+        ST_Drawer(false, true);    // drawn, clipped away by the drawing layer
+        players[0].damagecount = 5;
+        ST_Ticker();
+        ST_Drawer(false, false);     // the pain face erases the old one's box
+        exit(0);
+      },
+      testing::ExitedWithCode(255), "updateMultIcon: y - ST_Y < 0");
 }
 
 TEST_F(StatusBar, NumberColoursFollowTheLimits)
