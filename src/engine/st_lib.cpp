@@ -133,9 +133,11 @@ void STlib_updateNum(st_number_t *n, const byte *outrng, boolean refresh)
     STlib_drawNum(n, outrng, refresh);
 }
 
+// The sign is drawn on every update while the widget is on, and never while
+// it is off: a full refresh of a hidden bar must not paint it over the view.
 void STlib_updatePercent(st_percent_t *per, const byte *outrng, boolean refresh)
 {
-  if (refresh || *per->n.on) {
+  if (*per->n.on) {
     if (sts_always_red)
       V_DrawPatchGeneral(per->n.x, per->n.y, ST_FG, per->p, false);
     else

@@ -153,7 +153,9 @@ TEST_F(StatusBar, PaletteFollowsDamageBerserkPickupsAndTheSuit)
                                       << " berserk " << c.strength << " suit " << c.ironfeet
                                       << " beta " << c.beta;
   }
-  EXPECT_EQ(pixel(0, 190), 0) << "a full-screen view draws no bar";
+  // Not even the percent signs, which are drawn on every frame the bar shows.
+  for (int x : {0, 90, 221})
+    EXPECT_EQ(pixel(x, 171), 0) << "a full-screen view draws no bar, x " << x;
 }
 
 TEST_F(StatusBar, FaceOfThePlayerState)
