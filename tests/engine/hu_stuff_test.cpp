@@ -488,4 +488,67 @@ TEST_F(HudTest, FullScreenLines)
   EXPECT_NE(strchr(w_weapon.l, '9'), nullptr) << w_weapon.l;
 }
 
+// Frag line: each player's frags against the others less his suicides, the
+// best four in order, an equal sum below the earlier player.
+TEST_F(HudTest, FragLineRanksPlayers)
+{
+  hud_active = 2;
+  hud_displayed = 1;
+  deathmatch = 1;
+  for (int i = 0; i < 3; i++)
+    playeringame[i] = true;
+  players[0].frags[1] = 3;     // 3
+  players[0].frags[0] = 1;     // a suicide: 2 in all
+  players[1].frags[0] = 2;     // 2, equal: below player 1
+  players[2].frags[2] = 4;     // -4
+  HU_Start();
+  HU_Drawer();
+  EXPECT_STREQ(w_keys.l, "FRG \x1b" "3    2\x1b" "2    2\x1b" "4   -4");
+  deathmatch = 0;
+}
+
+// Enter with the message line called up switches to the review list, and
+// back again; the setting follows.
+TEST_F(HudTest, EnterSwitchesBetweenLineAndReviewList)
+{
+  players[0].message = "ONE";
+  HU_Ticker();
+  event_t enter = key(key_enter);
+  struct Step {
+    int message_list;     // after the key
+  };
+  const Step steps[] = {{0}, {1}, {0}};   // first call-up, then switches
+  for (const Step &s : steps) {
+    EXPECT_TRUE(HU_Responder(&enter));
+    EXPECT_EQ(message_list, s.message_list);
+  }
+  message_list = 0;
+}
+
+// In a reduced view erasing restores the border under a changed line from
+// the background screen: full rows above the view, only the side stripes
+// beside it; the view itself is left alone.
+TEST_F(HudTest, EraseRestoresOnlyTheBorder)
+{
+  const byte BACK = 0x11;
+  memset(screens[1], BACK, SCREENWIDTH * SCREENHEIGHT);
+  scaledviewwidth = 256;
+  scaledviewheight = 160;
+  viewwindowx = 32;     // logical units: hires is off
+  viewwindowy = 4;
+  players[0].message = "BORDER";
+  HU_Ticker();
+  HU_Erase();
+  // the message line covers rows 0 .. glyph height
+  const int rows = hu_font[0]->height + 1;
+  for (int y = 0; y < rows; y++) {
+    const bool above = y < viewwindowy;
+    for (int x : {0, 31, 100, 288, 319}) {
+      const bool side = x < 32 || x >= 288;
+      EXPECT_EQ(screen0[y * SCREENWIDTH + x], above || side ? BACK : BG) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(screen0[100 * SCREENWIDTH], BG) << "the border away from the widgets stays";
+}
+
 }  // namespace
