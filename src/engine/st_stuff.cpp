@@ -116,6 +116,9 @@ static int lastattackdown = -1;
 static int st_randomnumber;
 static int st_oldhealth = -1;
 static boolean oldweaponsowned[NUMWEAPONS];
+// Weapon slots 2 to 7 owned, as 0 or 1: the picture index of each slot
+// digit, whatever value the player record holds.
+static int st_armsowned[6];
 static int lastcalc;
 static int oldhealth = -1;
 static int largeammo = ST_LARGEAMMO;
@@ -281,9 +284,11 @@ static void ST_createWidgets(void)
                     &st_statusbaron);
 
   for (int i = 0; i < 6; i++)
+    st_armsowned[i] = plyr->weaponowned[i + 1] ? 1 : 0;
+  for (int i = 0; i < 6; i++)
     STlib_initMultIcon(&w_arms[i], ST_ARMSX + (i % 3) * ST_ARMSXSPACE,
                        ST_ARMSY + (i / 3) * ST_ARMSYSPACE, arms[i],
-                       &plyr->weaponowned[i + 1], &st_armson);
+                       &st_armsowned[i], &st_armson);
 
   STlib_initNum(&w_frags, ST_FRAGSX, ST_FRAGSY, tallnum, &st_fragscount, &st_fragson,
                 ST_FRAGSWIDTH);
@@ -319,7 +324,9 @@ void ST_Start(void)
 // Pain level of the face: 0 at 80 health and above, up to 32 below 20.
 static int ST_calcPainOffset(void)
 {
-  int health = plyr->health > 100 ? 100 : plyr->health;
+  // Below 0 (a body that went on taking damage, a savegame) is the worst
+  // level, not a face past the end of the table.
+  int health = plyr->health > 100 ? 100 : plyr->health < 0 ? 0 : plyr->health;
   if (health != oldhealth) {
     lastcalc = ST_FACESTRIDE * (((100 - health) * ST_NUMPAINFACES) / 101);
     oldhealth = health;
@@ -446,6 +453,9 @@ static void ST_updateWidgets(void)
     if (plyr->cards[i + 3])
       keyboxes[i] = (keyboxes[i] == -1 || sts_traditional_keys) ? i + 3 : i + 6;
   }
+
+  for (int i = 0; i < 6; i++)
+    st_armsowned[i] = plyr->weaponowned[i + 1] ? 1 : 0;
 
   ST_updateFaceWidget();
 

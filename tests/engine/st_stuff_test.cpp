@@ -34,6 +34,7 @@ const int PERCENT = 130;
 const int MINUS = 131;
 const int ARMSBG = 132;
 const int FACEBACK1 = 133;
+const int GREY3 = 134;      // weapon slot 3 not owned
 
 struct StatusBar : testing::Test {
   std::vector<byte> frame;
@@ -57,6 +58,7 @@ struct StatusBar : testing::Test {
     wad.set("STTPRCNT", make_picture(solid_picture(14, 16, PERCENT)));
     wad.set("STTMINUS", make_picture(solid_picture(6, 2, MINUS)));
     wad.set("STARMS", make_picture(solid_picture(40, 32, ARMSBG)));
+    wad.set("STGNUM3", make_picture(solid_picture(4, 6, GREY3)));
     wad.set("STFB1", make_picture(solid_picture(24, 29, FACEBACK1)));
     Extra(wad);
     levelload::open_file(wad);
@@ -169,7 +171,8 @@ TEST_F(StatusBar, FaceOfThePlayerState)
     int health, damage, bonus, cheats, invuln;
     bool newweapon, attacker;
     int enemyangle;     // degrees, where the attacker stands seen from the player
-    int face;
+    int face;       // -1: one of the straight faces of the pain level
+    int pain;
   } cases[] = {
     {"dead", 0, 0, 0, 0, 0, false, false, 0, ST_DEADFACE},
     {"dead beats god mode", 0, 0, 0, CF_GODMODE, 0, false, false, 0, ST_DEADFACE},
@@ -184,6 +187,11 @@ TEST_F(StatusBar, FaceOfThePlayerState)
     {"hurt from the floor", 100, 10, 0, 0, 0, false, false, 0, ST_RAMPAGEOFFSET},
     {"hurt at half health", 50, 10, 0, 0, 0, false, false, 0, 16 + ST_RAMPAGEOFFSET},
     {"hurt beats god mode", 100, 10, 0, CF_GODMODE, 0, false, false, 0, ST_RAMPAGEOFFSET},
+    {"health below 0 is the worst pain level", -50, 0, 0, 0, 0, false, false, 0, -1, 32},
+    {"health 80 is no pain", 80, 0, 0, 0, 0, false, false, 0, -1, 0},
+    {"health 79 is the first pain level", 79, 0, 0, 0, 0, false, false, 0, -1, 8},
+    {"health 19", 19, 0, 0, 0, 0, false, false, 0, -1, 32},
+    {"health over 100", 200, 0, 0, 0, 0, false, false, 0, -1, 0},
   };
   for (const Case &c : cases) {
     player_t *p = &players[0];
@@ -209,8 +217,8 @@ TEST_F(StatusBar, FaceOfThePlayerState)
     if (c.face >= 0) {
       EXPECT_EQ(st_faceindex, c.face) << c.what;
     } else {
-      EXPECT_GE(st_faceindex, 0) << c.what;
-      EXPECT_LT(st_faceindex, ST_NUMSTRAIGHTFACES) << c.what;
+      EXPECT_GE(st_faceindex, c.pain) << c.what;
+      EXPECT_LT(st_faceindex, c.pain + ST_NUMSTRAIGHTFACES) << c.what;
     }
   }
   players[0].mo = nullptr;
@@ -317,17 +325,22 @@ TEST_F(StatusBar, NumbersSitAtTheirPlaces)
     {"cells in the bottom row", 284, 191, SHORT0 + 7},
     {"rockets above them", 284, 185, SHORT0 + 0},
     {"no key", 239, 171, BAR},
+    {"shotgun slot not owned: grey 3", 123, 172, GREY3},
   };
   for (const Spot &s : spots)
     EXPECT_EQ(pixel(s.x, s.y), s.colour) << s.what;
 
-  // A frame later with fewer digits: the old ones are erased.
+  // A frame later with fewer digits: the old ones are erased. A slot owned
+  // by any value other than 0 (a savegame's) shows its yellow digit.
+  p->weaponowned[wp_shotgun] = 5;
   p->health = 7;
   p->readyweapon = wp_fist;
   ST_Ticker();
   ST_Drawer(false, false);
   EXPECT_EQ(pixel(76, 171), TALL0 + 7);
   EXPECT_EQ(pixel(62, 171), BAR);
+  EXPECT_EQ(pixel(123, 172), SHORT0 + 3);
+  p->weaponowned[wp_shotgun] = false;
   for (int x : {2, 16, 30})
     EXPECT_EQ(pixel(x, 171), BAR) << "the fist leaves the ready ammo blank";
 }
