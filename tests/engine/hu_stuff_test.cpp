@@ -552,3 +552,21 @@ TEST_F(HudTest, EraseRestoresOnlyTheBorder)
 }
 
 }  // namespace
+
+// Data without the small font cannot start the HUD: the missing picture is
+// named.
+TEST(HudInit, MissingFontIsFatal)
+{
+  EXPECT_EXIT(
+      {
+        Z_Init();
+        vornfix::IwadOptions opt;
+        opt.graphics = false;
+        opt.sprites = false;
+        opt.sounds = false;
+        levelload::open_file(vornfix::minimal_iwad(opt));
+        HU_Init();
+        exit(0);
+      },
+      testing::ExitedWithCode(255), "STCFN033");
+}
