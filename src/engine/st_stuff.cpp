@@ -252,6 +252,10 @@ void ST_Stop(void)
 static void ST_initData(void)
 {
   st_firsttime = true;
+  // A display player outside the slots would index past them and past the
+  // face backings: show the first slot's.
+  if (displayplayer < 0 || displayplayer >= MAXPLAYERS)
+    displayplayer = 0;
   plyr = &players[displayplayer];
   st_statusbaron = true;
   st_faceindex = 0;

@@ -476,4 +476,23 @@ TEST_F(StatusBar, AutomapOpeningRedrawsTheWholeBar)
   automapactive = false;
 }
 
+// A palette lump too short for the tint asked for ends the program instead
+// of handing the video layer bytes past its end.
+struct StatusBarShortPalette : StatusBar {
+  void Extra(Wad &wad) override { wad.set("PLAYPAL", Bytes(3 * 768, 0)); }
+};
+
+TEST_F(StatusBarShortPalette, IsFatalForATintItLacks)
+{
+  ST_Start();
+  players[0].bonuscount = 1;   // palette 10
+  EXPECT_EXIT(ST_Drawer(false, true), testing::ExitedWithCode(255),
+              "PLAYPAL holds no palette 10");
+  players[0].bonuscount = 0;
+  players[0].damagecount = 1;  // palette 2 is there
+  ST_Drawer(false, true);
+  EXPECT_EQ(st_palette, 2);
+  players[0].damagecount = 0;
+}
+
 }  // namespace
