@@ -4,6 +4,23 @@
 
 #include "doomdef.h"
 #include "d_event.h"
+#include "m_fixed.h"
+
+struct mobj_t;
+
+// Logical rows of the map window: the screen above the status bar.
+#define AM_WINDOWHEIGHT 168
+
+// Data of the key-up events that tell the status bar the automap opened
+// or closed.
+#define AM_MSGHEADER  (('a' << 24) + ('m' << 16))
+#define AM_MSGENTERED (AM_MSGHEADER | ('e' << 8))
+#define AM_MSGEXITED  (AM_MSGHEADER | ('x' << 8))
+
+// A point in map coordinates.
+struct mpoint_t {
+  fixed_t x, y;
+};
 
 // Automap colours (palette indices; 0 for an optional class: not shown apart).
 extern int mapcolor_back, mapcolor_grid, mapcolor_wall, mapcolor_fchg;
@@ -16,17 +33,44 @@ extern int mapcolor_frnd;
 extern int map_point_coord;       // coordinates of the window centre
 extern int map_secret_after;      // secret sectors shown once found
 
+// Set by the map cheat: 1 shows every line, 2 also every thing.
+extern int kwz_cheating;
+
+// Kept by savegames along with automapactive.
+extern int followplayer;          // the window follows the player
+extern int automap_grid;          // the blockmap grid is drawn
+extern mpoint_t *markpoints;      // marks; x == -1 is not drawn
+extern int markpointnum;          // marks in use
+extern int markpointnum_max;      // marks allocated
+
+// The window: its lower-left corner and size in map units, its scale in
+// frame pixels per map unit and the scale's limits, and its size in frame
+// pixels (read by the HUD and the tests).
+extern fixed_t m_x, m_y, m_w, m_h;
+extern fixed_t scale_mtof, min_scale_mtof, max_scale_mtof;
+extern int f_w, f_h;
+
+// Opens the automap (also after a change of resolution while it is open).
 void AM_Start(void);
 
 // Closes the automap (the console player died while it was up).
 void AM_Stop(void);
 
+// Draws the map window into screen 0.
 void AM_Drawer(void);
 
+// Pans, zooms and follows the player; one game tic.
 void AM_Ticker(void);
 // Takes the event when the automap uses it.
 boolean AM_Responder(event_t *ev);
 // Forgets the marks placed on the automap.
 void AM_clearMarks(void);
+// Adds a mark at the window centre.
+void AM_addMark(void);
+
+// The point whose coordinates the HUD shows while the automap is up: the
+// object's own, or the window centre (with its sector's floor height) when
+// the window does not follow the player and map_point_coord is set.
+void AM_mapPointCoords(const mobj_t *mo, fixed_t *x, fixed_t *y, fixed_t *z);
 
 #endif

@@ -14,6 +14,9 @@ extern int deh_pars;
 
 // Texts a patch may replace, each reached through a pointer named by its
 // mnemonic; readers take the pointer at the moment they show the text.
+// Automap messages:
+extern const char *s_AMSTR_FOLLOWON, *s_AMSTR_FOLLOWOFF, *s_AMSTR_GRIDON, *s_AMSTR_GRIDOFF;
+extern const char *s_AMSTR_MARKEDSPOT, *s_AMSTR_MARKSCLEARED;
 // Pickup messages:
 extern const char *s_GOTARMOR, *s_GOTMEGA, *s_GOTHTHBONUS, *s_GOTARMBONUS;
 extern const char *s_GOTSTIM, *s_GOTMEDINEED, *s_GOTMEDIKIT, *s_GOTSUPER;

@@ -25,21 +25,6 @@
 #include "wi_stuff.h"
 #include "z_zone.h"
 
-// am_map
-void AM_Stop(void) {}
-int mapcolor_back = 247, mapcolor_grid = 104, mapcolor_wall = 23, mapcolor_fchg = 55;
-int mapcolor_cchg = 215, mapcolor_clsd = 208, mapcolor_rkey = 175, mapcolor_bkey = 204;
-int mapcolor_ykey = 231, mapcolor_rdor = 175, mapcolor_bdor = 204, mapcolor_ydor = 231;
-int mapcolor_tele = 119, mapcolor_secr = 252, mapcolor_exit = 0, mapcolor_unsn = 104;
-int mapcolor_flat = 88, mapcolor_sprt = 112, mapcolor_hair = 208, mapcolor_sngl = 208;
-int mapcolor_plyr[MAXPLAYERS] = {112, 88, 64, 176};
-int mapcolor_frnd = 252;
-int map_point_coord = 1, map_secret_after = 1;
-void AM_Start(void) {}
-void AM_Drawer(void) {}
-void AM_Ticker(void) {}
-boolean AM_Responder(event_t *ev) { return false; }
-void AM_clearMarks(void) {}
 
 // d_deh: a patch gave its own par times.
 int deh_pars;
@@ -94,6 +79,12 @@ const char *s_PD_BLUES     = "You need a blue skull to open this door";
 const char *s_PD_REDS      = "You need a red skull to open this door";
 const char *s_PD_YELLOWS   = "You need a yellow skull to open this door";
 const char *s_PD_ANY       = "Any key will open this door";
+const char *s_AMSTR_FOLLOWON     = "Follow Mode ON";
+const char *s_AMSTR_FOLLOWOFF    = "Follow Mode OFF";
+const char *s_AMSTR_GRIDON       = "Grid ON";
+const char *s_AMSTR_GRIDOFF      = "Grid OFF";
+const char *s_AMSTR_MARKEDSPOT   = "Marked Spot";
+const char *s_AMSTR_MARKSCLEARED = "All Marks Cleared";
 const char *s_PD_ALL3      = "You need all three keys to open this door";
 const char *s_PD_ALL6      = "You need all six keys to open this door";
 
