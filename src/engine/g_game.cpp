@@ -149,14 +149,14 @@ static int demolump = -1;           // lump being played
 // ---------------------------------------------------------------------------
 // Par times and the level order
 
-const int pars[4][10] = {
+int pars[4][10] = {
   {0},
   {0,  30,  75, 120,  90, 165, 180, 180,  30, 165},
   {0,  90,  90,  90, 120,  90, 360, 240,  30, 170},
   {0,  90,  45,  90, 150,  90,  90, 165,  30, 135},
 };
 
-const int cpars[32] = {
+int cpars[32] = {
    30,  90, 120, 120,  90, 150, 120, 120, 270,  90,
   210, 150, 150, 150, 210, 150, 420, 150, 210, 150,
   240, 150, 180, 150, 150, 300, 330, 420, 300, 180,
@@ -174,6 +174,20 @@ int G_ParTime(int episode, int map)
   if (episode >= 1 && episode <= 3 && map >= 1 && map <= 9)
     return pars[episode][map];
   return 0;
+}
+
+int G_SetParTime(int episode, int map, int seconds)
+{
+  int *par;
+  if (episode == 0 && map >= 1 && map <= 32)
+    par = &cpars[map - 1];
+  else if (episode >= 1 && episode <= 3 && map >= 1 && map <= 9)
+    par = &pars[episode][map];
+  else
+    return -1;
+  int old = *par;
+  *par = seconds;
+  return old;
 }
 
 int G_NextMap(int episode, int map, boolean secret)

@@ -130,10 +130,14 @@ extern int starttime;           // real tic at the first level of a timed demo
 #define GAME_OPTION_SIZE 64
 
 // Par seconds by episode and map (row 0 empty) and of the MAPxx levels.
-extern const int pars[4][10];
-extern const int cpars[32];
+extern int pars[4][10];
+extern int cpars[32];
 // The par time of a level in seconds; 0 for a level the tables lack.
 int G_ParTime(int episode, int map);
+// Sets the par time of episode 1 .. 3, map 1 .. 9, or with episode 0 of
+// MAP 1 .. 32, to seconds; returns the time it had, or -1 (and changes
+// nothing) for a level the tables lack.
+int G_SetParTime(int episode, int map, int seconds);
 // The 0-based number of the level that follows, as the intermission needs it.
 int G_NextMap(int episode, int map, boolean secret);
 

@@ -1,5 +1,6 @@
 // The patch loader: blocks that change the thing, state, code pointer,
-// sound, ammunition, weapon, cheat and play-value tables, the reader's
+// sound, ammunition, weapon, cheat and play-value tables, the texts, names
+// and par times, the reader's
 // handling of bad text, and patches from files and "dehacked" lumps in the
 // order start-up applies them.
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include "d_deh.h"
 #include "d_items.h"
 #include "d_main.h"
+#include "doomstat.h"
+#include "g_game.h"
 #include "info.h"
 #include "m_argv.h"
 #include "m_cheat.h"
@@ -42,6 +45,15 @@ struct tables_t {
   std::vector<weaponinfo_t> wi;
   std::vector<int> ammo, clip, misc;
   std::vector<cheat_s> ch;
+  std::vector<const char *> spr, mus, texts;
+  std::vector<int> par;
+  boolean patched_pars;
+  char *savename;
+};
+
+// The texts the tests below replace.
+const char **const text_vars[] = {
+  &s_GOTARMOR, &s_GOTMEGA, &s_GOTSTIM, &s_NETEND, &s_HUSTR_1, &s_QUITMSG, &s_E1TEXT,
 };
 
 int *const misc_vars[] = {
@@ -70,6 +82,15 @@ tables_t Snapshot()
   for (int *v : misc_vars)
     t.misc.push_back(*v);
   t.ch.assign(cheat, cheat + CheatRows());
+  t.spr.assign(sprnames, sprnames + NUMSPRITES);
+  for (const musicinfo_t &m : S_music)
+    t.mus.push_back(m.name);
+  for (const char **v : text_vars)
+    t.texts.push_back(*v);
+  t.par.assign(&pars[0][0], &pars[0][0] + 40);
+  t.par.insert(t.par.end(), cpars, cpars + 32);
+  t.patched_pars = deh_pars;
+  t.savename = savegamename;
   return t;
 }
 
@@ -84,6 +105,15 @@ void Restore(const tables_t &t)
   for (size_t i = 0; i < t.misc.size(); i++)
     *misc_vars[i] = t.misc[i];
   std::copy(t.ch.begin(), t.ch.end(), cheat);
+  std::copy(t.spr.begin(), t.spr.end(), sprnames);
+  for (int i = 0; i < NUMMUSIC; i++)
+    S_music[i].name = t.mus[i];
+  for (size_t i = 0; i < t.texts.size(); i++)
+    *text_vars[i] = t.texts[i];
+  std::copy(t.par.begin(), t.par.begin() + 40, &pars[0][0]);
+  std::copy(t.par.begin() + 40, t.par.end(), cpars);
+  deh_pars = t.patched_pars;
+  savegamename = t.savename;
 }
 
 bool SameStates(const tables_t &t)
@@ -494,7 +524,15 @@ TEST_F(DehTest, BadTextIsLoggedAndTheRestApplies)
   }
 }
 
-TEST_F(DehTest, TextBlocksAreReadPast)
+// "Text <from> <to>" followed by the old and the new text, exactly.
+std::string TextBlock(const std::string &from, const std::string &to)
+{
+  return "Text " + std::to_string(from.size()) + " " + std::to_string(to.size()) + "\n" + from + to;
+}
+
+const char *const MISC_AFTER = "\nMisc\nInitial Bullets = 9\n";
+
+TEST_F(DehTest, TextBlocksReplaceNamesAndTexts)
 {
   struct {
     const char *what;
@@ -502,26 +540,138 @@ TEST_F(DehTest, TextBlocksAreReadPast)
     std::function<bool()> holds;
     const char *logged;
   } cases[] = {
-    {"a Text block's characters, blocks and blank lines among them, are skipped",
-     "Text 24 5\nMisc\nInitial Health = 5\n\nABCD\nMisc\nInitial Bullets = 9\n",
-     [] { return initial_health == 100 && initial_bullets == 9; }, "Skipped Text block (from=24, to=5)"},
-    {"a Text block with impossible lengths is refused",
-     "Text -1 5\nMisc\nInitial Bullets = 9\n", [] { return initial_bullets == 9; }, "block refused"},
-    {"a Text block longer than the text buffer is refused",
-     "Text 2000 2000\nMisc\nInitial Bullets = 9\n", [] { return initial_bullets == 9; }, "block refused"},
-    {"a Text block cut short by the end of the patch", "Text 100 100\nab", [] { return true; }, "Skipped Text"},
-    {"[STRINGS] up to a blank line not following a backslash",
-     "[STRINGS]\nGOTARMOR = Got it\\\n\nHUSTR_1 = level\n\nMisc\nInitial Bullets = 9\n",
-     [] { return initial_bullets == 9; }, "- HUSTR_1 = level\n"},
-    {"[PARS]", "[PARS]\npar 1 1 30\npar 5 60\n\nMisc\nInitial Bullets = 9\n",
-     [] { return initial_bullets == 9; }, "- par 5 60\n"},
+    {"four letters rename a sprite", TextBlock("troo", "FOOB"),
+     [] { return !strcmp(sprnames[SPR_TROO], "FOOB"); },
+     "Changing name of sprite at index 0 from TROO to FOOB\n"},
+    {"a sound, with the shorter length used", TextBlock("PISTOL", "BANGS"),
+     [] { return !strcmp(S_sfx[sfx_pistol].name, "BANGS") && !strcmp(S_sfx[sfx_shotgn].name, "shotgn"); },
+     "Warning: Mismatched lengths from=6, to=5, used 5\nChanging name of sfx from pistol to BANGS\n"},
+    {"the shorter old text names a shorter sound", TextBlock("tink", "ding"),
+     [] { return !strcmp(S_sfx[sfx_tink].name, "ding"); }, "Changing name of sfx from tink to ding\n"},
+    {"a music name, when no sprite or sound has it", TextBlock("E1M1", "vrn1"),
+     [] { return !strcmp(S_music[mus_e1m1].name, "vrn1") && !strcmp(S_music[mus_e1m2].name, "e1m2"); },
+     "Changing name of music from e1m1 to vrn1\n"},
+    {"seven characters make it a text, not a sound", TextBlock("pistol", "BANGBAN"),
+     [] { return !strcmp(S_sfx[sfx_pistol].name, "pistol"); }, "Could not find 'pistol'\n"},
+    {"a message, found by its old text in any case", TextBlock("PICKED UP THE ARMOR.", "Armor!"),
+     [] { return !strcmp(s_GOTARMOR, "Armor!"); },
+     "Assigned 'Picked up th...' to'Armor!' at key GOTARMOR\n*BEX FORMAT:\nGOTARMOR=Armor!\n*END BEX\n"},
+    {"old texts with line breaks, and \\n in the new text",
+     TextBlock("you can't end a netgame!\n\npress a key.", "not now\\nor later"),
+     [] { return !strcmp(s_NETEND, "not now\nor later"); },
+     "*BEX FORMAT:\nNETEND=not now\\n\\\nor later\n*END BEX\n"},
+    {"a text no one has", TextBlock("no such text", "whatever"),
+     [] { return !strcmp(s_GOTARMOR, "Picked up the armor."); }, "Could not find 'no such text'\n"},
   };
   for (auto &c : cases) {
-    const char *armor = s_GOTARMOR;
-    std::string log = Apply(c.patch);
+    std::string log = Apply(c.patch + MISC_AFTER);
     EXPECT_TRUE(c.holds()) << c.what << "\n" << log;
     EXPECT_TRUE(Has(log, c.logged)) << c.what << ": no \"" << c.logged << "\" in\n" << log;
-    EXPECT_EQ(s_GOTARMOR, armor);
+    EXPECT_EQ(initial_bullets, 9) << c.what << ": the rest of the patch applies";
+    Restore(saved);
+  }
+}
+
+TEST_F(DehTest, BadTextBlocksChangeNothing)
+{
+  std::string big(4000, 'x');
+  big.replace(100, 26, "\nMisc\nInitial Health = 5\n");
+  struct {
+    const char *what;
+    std::string patch;
+    const char *logged;
+    int bullets;  // Initial Bullets afterwards: 9 when the following block applied
+  } cases[] = {
+    {"lengths that are no numbers", "Text four 4\nABCDEFGH\n" + std::string(MISC_AFTER),
+     "Bad Text block line 'Text four 4', block refused", 9},
+    {"a negative length", "Text -1 5\nABCD" + std::string(MISC_AFTER), "block refused", 9},
+    {"texts longer than the buffer are read past, not taken for patch lines",
+     "Text 2000 2000\n" + big + MISC_AFTER, "Bad Text block lengths from=2000, to=2000", 9},
+    {"lengths past the end of the patch", "Text 100 100\nTROOFOOB\n",
+     "Text block ends after 9 of 200 characters, block refused", 50},
+  };
+  for (auto &c : cases) {
+    std::string log = Apply(c.patch);
+    EXPECT_TRUE(Has(log, c.logged)) << c.what << ": no \"" << c.logged << "\" in\n" << log;
+    EXPECT_EQ(initial_bullets, c.bullets) << c.what << "\n" << log;
+    EXPECT_EQ(initial_health, 100) << c.what;
+    EXPECT_STREQ(sprnames[SPR_TROO], "TROO") << c.what;
+    EXPECT_STREQ(s_GOTARMOR, "Picked up the armor.") << c.what;
+    Restore(saved);
+  }
+}
+
+TEST_F(DehTest, StringsBlockReplacesTextsByMnemonic)
+{
+  std::string line100(100, 'a');
+  std::string overlong = "[STRINGS]\nGOTSTIM = start\\\n";
+  for (int i = 0; i < 400; i++)
+    overlong += line100 + "\\\n";
+  overlong += "end\nGOTMEGA = still read\n";
+  savegamename = (char *)"vorn_sav";
+  struct {
+    const char *what;
+    std::string patch;
+    std::function<bool()> holds;
+    const char *logged;
+  } cases[] = {
+    {"a continued line loses its backslash and the next line's leading blanks",
+     "[STRINGS]\nGOTARMOR = Got the armor!\\\n  Nice.   \n",
+     [] { return !strcmp(s_GOTARMOR, "Got the armor!Nice."); },
+     "Assigned key GOTARMOR => 'Got the armor!Nice.'\n"},
+    {"mnemonics in any case; \\n breaks the line; comments skipped",
+     "[STRINGS]\n# GOTSTIM = not this\ngotmega = Mega\\nArmor\n",
+     [] { return !strcmp(s_GOTMEGA, "Mega\nArmor") && !strcmp(s_GOTSTIM, "Picked up a stimpack."); },
+     "Assigned key gotmega => 'Mega\\nArmor'\n"},
+    {"a blank line after a backslash belongs to the entry", "[STRINGS]\nHUSTR_1 = level one\\\n\nQUITMSG = bye\n",
+     [] { return !strcmp(s_HUSTR_1, "level one") && !strcmp(s_QUITMSG, "bye"); }, "Assigned key QUITMSG"},
+    {"the savegame prefix", "[STRINGS]\nSAVEGAMENAME = mysave\n",
+     [] { return !strcmp(savegamename, "mysave"); }, "Assigned key SAVEGAMENAME => 'mysave'\n"},
+    {"a long entry grows the buffer",
+     "[STRINGS]\nE1TEXT = " + line100 + "\\\n" + line100 + "\\\n" + line100 + "\n",
+     [=] { return s_E1TEXT == line100 + line100 + line100; }, "* increased buffer from to 256 for buffer size 201\n"},
+    {"an unknown mnemonic", "[STRINGS]\nNOSUCHKEY = x\nGOTSTIM = y\n",
+     [] { return !strcmp(s_GOTSTIM, "y"); }, "Invalid string key 'NOSUCHKEY', substitution skipped.\n"},
+    {"a line without '='", "[STRINGS]\njust words\nGOTSTIM = y\n",
+     [] { return !strcmp(s_GOTSTIM, "y"); }, "Bad data pair in 'just words'\n"},
+    {"an overlong text is skipped whole", overlong,
+     [] { return !strcmp(s_GOTSTIM, "Picked up a stimpack.") && !strcmp(s_GOTMEGA, "still read"); },
+     "Text of key GOTSTIM is longer than 32767 characters, substitution skipped.\n"},
+  };
+  for (auto &c : cases) {
+    std::string log = Apply(c.patch + MISC_AFTER);
+    EXPECT_TRUE(c.holds()) << c.what << "\n" << log;
+    EXPECT_TRUE(Has(log, c.logged)) << c.what << ": no \"" << c.logged << "\" in\n" << log;
+    EXPECT_EQ(initial_bullets, 9) << c.what << ": a blank line ends the block";
+    Restore(saved);
+    savegamename = (char *)"vorn_sav";
+  }
+}
+
+TEST_F(DehTest, ParsBlockSetsParTimes)
+{
+  struct {
+    const char *what;
+    const char *line;
+    int episode, map, seconds;  // the par time that must hold afterwards
+    boolean changed;            // deh_pars is set
+    const char *logged;
+  } cases[] = {
+    {"an episode's level", "par 1 2 100", 1, 2, 100, true, "Changed par time for E1M2 from 75 to 100\n"},
+    {"a MAPnn level, any case", "PAR 15 200", 0, 15, 200, true, "Changed par time for MAP15 from 210 to 200\n"},
+    {"episode 4 has no par times", "par 4 1 100", 1, 1, 30, false, "Invalid ExMx values E4M1\n"},
+    {"map 10 of an episode", "par 2 10 100", 2, 9, 170, false, "Invalid ExMx values E2M10\n"},
+    {"MAP33", "par 33 10", 0, 32, 30, false, "Invalid MAPnn value MAP33\n"},
+    {"a negative time", "par 1 1 -5", 1, 1, 30, false, "Par time -5 of E1M1 out of range"},
+    {"a time too long to count in tics", "par 5 99999999", 0, 5, 90, false, "Par time 99999999 of MAP05 out of range"},
+    {"something else", "pars are fun", 1, 1, 30, false, "Invalid par time setting string: pars are fun\n"},
+  };
+  for (auto &c : cases) {
+    std::string log = Apply(std::string("[PARS]\n") + c.line + "\n" + MISC_AFTER);
+    EXPECT_EQ(c.episode ? pars[c.episode][c.map] : cpars[c.map - 1], c.seconds) << c.what << "\n" << log;
+    EXPECT_EQ(deh_pars, c.changed) << c.what;
+    EXPECT_TRUE(Has(log, c.logged)) << c.what << ": no \"" << c.logged << "\" in\n" << log;
+    EXPECT_EQ(initial_bullets, 9) << c.what;
     Restore(saved);
   }
 }
@@ -537,7 +687,7 @@ TEST_F(DehTest, IncludedFiles)
   for (std::string l : {"Branching to include file " + dir + "/inc.deh...\n",
                         std::string("Skipped text block because of notext directive\n"),
                         "...continuing with " + dir + "/p0.deh\n",
-                        std::string("Skipped Text block (from=3, to=3)")})
+                        std::string("Processing Text (key=Text, from=3, to=3)")})
     EXPECT_TRUE(Has(log, l)) << l << "\n" << log;
   Restore(saved);
 
