@@ -50,8 +50,6 @@
 #define FRAGLIMIT     999   // a frag count is shown within -999..999
 #define SHOWNEXTLOCDELAY 4  // seconds the episode map stays
 
-enum stateenum_t { NoState = -1, StatCount, ShowNextLoc };
-
 enum animenum_t { ANIM_ALWAYS, ANIM_RANDOM, ANIM_LEVEL };
 
 struct point_t {
@@ -130,20 +128,21 @@ static wbstartstruct_t *wbs;
 static wbplayerstruct_t *plrs;
 static int me;
 
-static stateenum_t state;
+stateenum_t state;
 static int acceleratestage;
 static int bcnt;              // tics since WI_Start
 static int cnt;               // count-down of ShowNextLoc and NoState
 static boolean snl_pointeron;
 static boolean unloaded;      // WI_End ran: the pictures may be gone
 
-static int sp_state, ng_state, dm_state;
-static int cnt_kills[MAXPLAYERS], cnt_items[MAXPLAYERS], cnt_secret[MAXPLAYERS];
-static int cnt_frags[MAXPLAYERS];
-static int cnt_time, cnt_par, cnt_pause;
-static int dofrags;
-static int dm_frags[MAXPLAYERS][MAXPLAYERS];
-static int dm_totals[MAXPLAYERS];
+int sp_state, ng_state, dm_state;
+int cnt_kills[MAXPLAYERS], cnt_items[MAXPLAYERS], cnt_secret[MAXPLAYERS];
+int cnt_frags[MAXPLAYERS];
+int cnt_time, cnt_par;
+static int cnt_pause;
+int dofrags;
+int dm_frags[MAXPLAYERS][MAXPLAYERS];
+int dm_totals[MAXPLAYERS];
 
 static char bgname[9];        // empty until the first WI_Start
 static patch_t *yah[2], *splat, *wiminus, *num[10], *percent, *finished, *entering;

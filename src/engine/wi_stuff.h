@@ -34,6 +34,19 @@ struct wbstartstruct_t {
   wbplayerstruct_t plyr[MAXPLAYERS];
 };
 
+enum stateenum_t { NoState = -1, StatCount, ShowNextLoc };
+
+// Where the screen is: its state, the stage of the statistics being counted
+// (odd stages are pauses) and the counts shown so far (-1: nothing shown).
+extern stateenum_t state;
+extern int sp_state, ng_state, dm_state;
+extern int cnt_kills[MAXPLAYERS], cnt_items[MAXPLAYERS], cnt_secret[MAXPLAYERS];
+extern int cnt_frags[MAXPLAYERS];
+extern int cnt_time, cnt_par;   // seconds
+extern int dofrags;             // the cooperative screen shows a frags column
+extern int dm_frags[MAXPLAYERS][MAXPLAYERS];
+extern int dm_totals[MAXPLAYERS];
+
 // Draws the intermission background into screen 1.
 void WI_DrawBackground(void);
 
