@@ -10,6 +10,7 @@
 
 #include "st_stuff.h"
 
+#include "am_map.h"
 #include "d_items.h"
 #include "d_player.h"
 #include "doomstat.h"
@@ -32,10 +33,6 @@ int ammo_red = 25, ammo_yellow = 50;
 int st_faceindex;
 int st_palette = -1;
 int keyboxes[3];
-
-// Key-up events the automap sends: its header in the top 16 bits.
-static const int st_am_msgheader = 0x616D0000;
-static const int st_am_msgentered = 0x616D6500;
 
 // Widget positions.
 #define ST_AMMOX        44
@@ -602,8 +599,9 @@ void ST_Drawer(boolean fullscreen, boolean refresh)
 
 boolean ST_Responder(event_t *ev)
 {
-  if (ev->type == ev_keyup && (ev->data1 & 0xffff0000) == st_am_msgheader) {
-    if (ev->data1 == st_am_msgentered)
+  // The automap's notices come as key-ups with its header in the top 16 bits.
+  if (ev->type == ev_keyup && (ev->data1 & 0xffff0000) == AM_MSGHEADER) {
+    if (ev->data1 == AM_MSGENTERED)
       st_firsttime = true;
     return false;
   }
