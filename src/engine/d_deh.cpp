@@ -25,6 +25,7 @@
 
 #include "d_deh.h"
 #include "d_items.h"
+#include "d_main.h"
 #include "doomstat.h"
 #include "g_game.h"
 #include "doomdef.h"
@@ -348,11 +349,6 @@ const char *s_BGFLAT30           = "RROCK17";
 const char *s_BGFLAT15           = "RROCK13";
 const char *s_BGFLAT31           = "RROCK19";
 const char *s_BGCASTCALL         = "BOSSBACK";
-const char *s_STARTUP1           = "";
-const char *s_STARTUP2           = "";
-const char *s_STARTUP3           = "";
-const char *s_STARTUP4           = "";
-const char *s_STARTUP5           = "";
 
 boolean deh_pars;
 
@@ -667,11 +663,11 @@ static deh_strs deh_strlookup[] = {
   {&s_BGFLAT15,           "BGFLAT15"          },
   {&s_BGFLAT31,           "BGFLAT31"          },
   {&s_BGCASTCALL,         "BGCASTCALL"        },
-  {&s_STARTUP1,           "STARTUP1"          },
-  {&s_STARTUP2,           "STARTUP2"          },
-  {&s_STARTUP3,           "STARTUP3"          },
-  {&s_STARTUP4,           "STARTUP4"          },
-  {&s_STARTUP5,           "STARTUP5"          },
+  {&startup1,             "STARTUP1"          },
+  {&startup2,             "STARTUP2"          },
+  {&startup3,             "STARTUP3"          },
+  {&startup4,             "STARTUP4"          },
+  {&startup5,             "STARTUP5"          },
   {(const char **)&savegamename, "SAVEGAMENAME"      },
 };
 

@@ -17,7 +17,8 @@ extern int deh_pars;
 // Texts a patch may replace, each reached through a pointer named by its
 // mnemonic (s_ and the mnemonic); readers take the pointer at the moment
 // they show the text, so a replacement takes effect everywhere. The
-// savegame prefix is the one exception: `savegamename` of doomstat.
+// savegame prefix (`savegamename`, doomstat) and the extra start-up lines
+// (`startup1` .. `startup5`, d_main) keep their owners' names.
 // Menus and prompts:
 extern const char *s_D_DEVSTR, *s_D_CDROM, *s_PRESSKEY, *s_PRESSYN, *s_QUITMSG, *s_LOADNET;
 extern const char *s_QLOADNET, *s_QSAVESPOT, *s_SAVEDEAD, *s_QSPROMPT, *s_QLPROMPT, *s_NEWGAME;
@@ -90,7 +91,5 @@ extern const char *s_CC_LOST, *s_CC_CACO, *s_CC_HELL, *s_CC_BARON, *s_CC_ARACH, 
 extern const char *s_CC_REVEN, *s_CC_MANCU, *s_CC_ARCH, *s_CC_SPIDER, *s_CC_CYBER, *s_CC_HERO;
 extern const char *s_BGFLATE1, *s_BGFLATE2, *s_BGFLATE3, *s_BGFLATE4, *s_BGFLAT06, *s_BGFLAT11;
 extern const char *s_BGFLAT20, *s_BGFLAT30, *s_BGFLAT15, *s_BGFLAT31, *s_BGCASTCALL;
-// Extra start-up lines (printed when not empty):
-extern const char *s_STARTUP1, *s_STARTUP2, *s_STARTUP3, *s_STARTUP4, *s_STARTUP5;
 
 #endif

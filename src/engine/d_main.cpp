@@ -618,10 +618,10 @@ void D_VornMain(void)
   SetTitle();
   printf("%s\nBuilt on %s\n", title, build_date);
   if (devparm)
-    printf("Development mode ON.\n");
+    printf("%s", s_D_DEVSTR);
 
   if (M_CheckParm("-cdrom")) {
-    printf("CD-ROM Version: default.cfg from c:\\vorndata\n");
+    printf("%s", s_D_CDROM);
     const char *name = D_VornExeName();
     size_t len = strlen(name) + 18;
     basedefault = (char *)Z_Malloc(len, PU_STATIC, 0);

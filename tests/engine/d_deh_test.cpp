@@ -53,7 +53,7 @@ struct tables_t {
 
 // The texts the tests below replace.
 const char **const text_vars[] = {
-  &s_GOTARMOR, &s_GOTMEGA, &s_GOTSTIM, &s_NETEND, &s_HUSTR_1, &s_QUITMSG, &s_E1TEXT,
+  &s_GOTARMOR, &s_GOTMEGA, &s_GOTSTIM, &s_NETEND, &s_HUSTR_1, &s_QUITMSG, &s_E1TEXT, &startup1,
 };
 
 int *const misc_vars[] = {
@@ -627,6 +627,8 @@ TEST_F(DehTest, StringsBlockReplacesTextsByMnemonic)
      [] { return !strcmp(s_HUSTR_1, "level one") && !strcmp(s_QUITMSG, "bye"); }, "Assigned key QUITMSG"},
     {"the savegame prefix", "[STRINGS]\nSAVEGAMENAME = mysave\n",
      [] { return !strcmp(savegamename, "mysave"); }, "Assigned key SAVEGAMENAME => 'mysave'\n"},
+    {"a start-up line", "[STRINGS]\nSTARTUP1 = Patched by hand\n",
+     [] { return !strcmp(startup1, "Patched by hand"); }, "Assigned key STARTUP1 => 'Patched by hand'\n"},
     {"a long entry grows the buffer",
      "[STRINGS]\nE1TEXT = " + line100 + "\\\n" + line100 + "\\\n" + line100 + "\n",
      [=] { return s_E1TEXT == line100 + line100 + line100; }, "* increased buffer from to 256 for buffer size 201\n"},
@@ -801,7 +803,7 @@ TEST(DehProgramTest, DehoutLogOfFilesAndLumps)
   ASSERT_EQ(symlink(VORN_PROGRAM_PATH, (exedir + "/winqel64").c_str()), 0);
   vornfix::minimal_iwad(vornfix::MODE_COMMERCIAL).write(dir + "/iwad.wad");
   vornfix::Wad pwad;
-  pwad.add_dehacked("Misc\nMax Health = 31\n");
+  pwad.add_dehacked("Misc\nMax Health = 31\n\n[STRINGS]\nSTARTUP1 = A patched start-up line\n");
   pwad.write(dir + "/p.wad");
   WriteText(dir + "/a.deh", "Misc\nInitial Health = 10\n");
   WriteText(dir + "/b.bex", "[CODEPTR]\nFRAME 1 = Look\n");
@@ -818,7 +820,9 @@ TEST(DehProgramTest, DehoutLogOfFilesAndLumps)
   EXPECT_FALSE(r.timed_out) << r.output;
   std::string missing;
   EXPECT_TRUE(InOrder(r.output, {"Loading DEH file a.deh\n", "Loading DEH file b.bex\n",
-                                 "W_Init: Init WADfiles.", "Loading DEH file (WAD)\n"}, &missing))
+                                 "W_Init: Init WADfiles.", "Loading DEH file (WAD)\n",
+                                 "A patched start-up line\n", "M_Init: Init miscellaneous info."},
+                      &missing))
       << missing << "\n" << r.output;
 
   std::string log = ReadText(dir + "/log.txt");
