@@ -55,6 +55,8 @@ struct AutomapTest : PlayLevelTest {
 
   void TearDown() override
   {
+    if (automapactive)
+      down(key_map);  // the key also leaves the whole-map view for the next test
     AM_Stop();
     markpoints = nullptr;  // lived in the heap that goes now
     markpointnum = markpointnum_max = 0;
@@ -163,6 +165,83 @@ TEST_F(AutomapTest, LinesAreDrawnByWhatThePlayerSawAndTheirKind)
       Z_Close();
       levelload::fresh_zone();
     }
+}
+
+// The colour settings a case may change, restored afterwards.
+struct Colours {
+  int exit, tele, secr, rdor, bdor, ydor, clsd, secret_after;
+  static Colours now()
+  {
+    return {mapcolor_exit, mapcolor_tele, mapcolor_secr, mapcolor_rdor,
+            mapcolor_bdor, mapcolor_ydor, mapcolor_clsd, map_secret_after};
+  }
+  void set() const
+  {
+    mapcolor_exit = exit;
+    mapcolor_tele = tele;
+    mapcolor_secr = secr;
+    mapcolor_rdor = rdor;
+    mapcolor_bdor = bdor;
+    mapcolor_ydor = ydor;
+    mapcolor_clsd = clsd;
+    map_secret_after = secret_after;
+  }
+};
+
+TEST_F(AutomapTest, TwoSidedLinesTakeTheColourOfTheirKind)
+{
+  enum { STEP, DOOR };
+  struct Case {
+    const char *what;
+    int level;                 // STEP: x = 256 between floors 0 and 16; DOOR: a closed door's face
+    int special, flags;
+    void (*setup)();           // settings and sector changes, after the load
+    int *colour;               // expected colour setting; null: not drawn
+  };
+  const Case cases[] = {
+    {"teleporter", STEP, 97, 0, [] {}, &mapcolor_tele},
+    {"teleporter flagged secret is a wall", STEP, 97, ML_SECRET, [] {}, &mapcolor_wall},
+    {"exit without its colour is a step", STEP, 52, 0, [] { mapcolor_exit = 0; }, &mapcolor_fchg},
+    {"exit with its colour", STEP, 52, 0, [] { mapcolor_exit = 170; }, &mapcolor_exit},
+    {"open blue door is a ceiling change", STEP, 26, 0, [] {}, &mapcolor_cchg},
+    {"closed blue door", DOOR, 26, 0, [] {}, &mapcolor_bdor},
+    {"closed red door", DOOR, 28, 0, [] {}, &mapcolor_rdor},
+    {"closed yellow door", DOOR, 137, 0, [] {}, &mapcolor_ydor},
+    {"closed blue door, blue colour 0", DOOR, 26, 0, [] { mapcolor_bdor = 0; }, &mapcolor_cchg},
+    {"closed any-key generalized door", DOOR, 0x3800, 0, [] {}, &mapcolor_clsd},
+    {"closed blue generalized door", DOOR, 0x3800 | (2 << 6), 0, [] {}, &mapcolor_bdor},
+    {"all key colours 0: a closed door",
+     DOOR, 26, 0, [] { mapcolor_rdor = mapcolor_bdor = mapcolor_ydor = 0; }, &mapcolor_clsd},
+    {"plain closed door", DOOR, 1, 0, [] {}, &mapcolor_clsd},
+    {"secret not yet found", STEP, 0, 0, [] { sectors[1].special = sectors[1].oldspecial = 9; },
+     &mapcolor_fchg},
+    {"secret found", STEP, 0, 0, [] { sectors[1].oldspecial = 9; sectors[1].special = 0; },
+     &mapcolor_secr},
+    {"secret shown before it is found", STEP, 0, 0,
+     [] { map_secret_after = 0; sectors[1].special = sectors[1].oldspecial = 9; }, &mapcolor_secr},
+  };
+  const Colours saved = Colours::now();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    vornfix::Level lv = c.level == STEP ? vornfix::step_rooms(16) : vornfix::door_rooms();
+    std::vector<int> on = lv.lines_on({256, 0}, {256, 256});
+    ASSERT_EQ(on.size(), 1u);
+    lv.lines[on[0]].special = c.special;
+    lv.lines[on[0]].flags |= c.flags | ML_MAPPED;
+    load_level(lv);
+    c.setup();
+    open();
+    AM_Drawer();
+    const int x = col(256);
+    const int expect = c.colour ? *c.colour : mapcolor_back;
+    for (int y = 4; y < f_h - 4; y++)
+      ASSERT_EQ(at(x, y), expect) << "row " << y;
+    saved.set();
+    AM_Stop();
+    levelload::free_level();
+    Z_Close();
+    levelload::fresh_zone();
+  }
 }
 
 TEST_F(AutomapTest, OneSidedWallInItsColourAtTheProjectedPixels)
@@ -382,6 +461,61 @@ TEST_F(AutomapTest, MarksOutsideTheWindowAreNotDrawn)
   AM_Drawer();
   for (int i = 0; i < f_w * f_h; i++)
     ASSERT_NE(pixels[i], MARKCOLOUR);
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a colour within `r` pixels of a map point.
+int count_near(const AutomapTest &t, int x, int y, int r, int colour)
+{
+  int n = 0;
+  for (int py = AutomapTest::row(y) - r; py <= AutomapTest::row(y) + r; py++)
+    for (int px = AutomapTest::col(x) - r; px <= AutomapTest::col(x) + r; px++)
+      if (px >= 0 && px < f_w && py >= 0 && py < f_h)
+        n += t.at(px, py) == colour;
+  return n;
+}
+
+TEST_F(AutomapTest, NetworkArrowsFollowTheGameKind)
+{
+  struct Case {
+    const char *what;
+    int deathmatch;
+    bool demo, invisible;
+    bool other_drawn;
+  };
+  const Case cases[] = {
+    {"cooperative: every player", 0, false, false, true},
+    {"deathmatch: only the own arrow", 1, false, false, false},
+    {"deathmatch demo: every player", 1, true, false, true},
+    {"invisible player in grey", 0, false, true, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    load_level(vornfix::step_rooms(0));
+    netgame = true;
+    deathmatch = c.deathmatch;
+    demoplayback = c.demo;
+    playeringame[1] = true;
+    players[1].mo = levelload::make_object(400, 128);
+    players[1].powers[pw_invisibility] = c.invisible;
+    followplayer = 0;
+    open();
+    ASSERT_TRUE(down(key_map_gobig));
+    AM_Drawer();
+    const int other = c.invisible ? 246 : mapcolor_plyr[1];
+    EXPECT_GT(count_near(*this, 128, 128, 12, mapcolor_plyr[0]), 0);
+    EXPECT_EQ(count_near(*this, 400, 128, 12, other) > 0, c.other_drawn);
+    netgame = false;
+    deathmatch = 0;
+    demoplayback = false;
+    ASSERT_TRUE(down(key_map));  // closing also leaves the whole-map view
+    levelload::free_level();
+    Z_Close();
+    levelload::fresh_zone();
+  }
 }
 
 }  // namespace
