@@ -1651,8 +1651,9 @@ static void deh_procStrings(DEHFILE *fpin, FILE *fpout, char *line)
       *eq = '\0';
       char *k = ptr_lstrip(inbuffer);
       rstrip(k);
-      if (strlen(k) >= sizeof key) {
-        deh_log(fpout, "Invalid string key '%.31s...', substitution skipped.\n", k);
+      if (!*k || strlen(k) >= sizeof key) {
+        deh_log(fpout, "Invalid string key '%.31s%s', substitution skipped.\n", k,
+                strlen(k) > 31 ? "..." : "");
         *key = '\0';
       } else {
         strcpy(key, k);
