@@ -519,3 +519,39 @@ TEST_F(AutomapTest, NetworkArrowsFollowTheGameKind)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutomapTest, GridLinesFallOnTheBlockmapCellEdges)
+{
+  for (int hi = 0; hi <= 1; hi++) {
+    SCOPED_TRACE(hi ? "high resolution" : "low resolution");
+    load_level(vornfix::step_rooms(0), hi);
+    open();
+    EXPECT_TRUE(down(key_map_grid));
+    AM_Drawer();
+    // The window reaches left of the blockmap origin: the edge at the
+    // origin is drawn too.
+    ASSERT_LT(m_x, bmaporgx);
+    int drawn = 0;
+    for (int64_t x = bmaporgx; x < (int64_t)m_x + m_w; x += 128 << FRACBITS) {
+      const int c = (int)((x - m_x) * scale_mtof >> 32);
+      if (c < 0 || c >= f_w)
+        continue;
+      drawn++;
+      EXPECT_EQ(at(c, 2), mapcolor_grid) << "column " << c;
+      EXPECT_EQ(at(c, f_h - 3), mapcolor_grid) << "column " << c;
+    }
+    EXPECT_GE(drawn, 3);
+    EXPECT_TRUE(down(key_map_grid));
+    AM_Drawer();
+    for (int c = 0; c < f_w; c++)
+      ASSERT_NE(at(c, 2), mapcolor_grid);
+    down(key_map);
+    levelload::free_level();
+    Z_Close();
+    levelload::fresh_zone();
+  }
+}
+
+}  // namespace
