@@ -499,7 +499,7 @@ TEST_F(AutomapTest, NetworkArrowsFollowTheGameKind)
     deathmatch = c.deathmatch;
     demoplayback = c.demo;
     playeringame[1] = true;
-    players[1].mo = levelload::make_object(400, 128);
+    players[1].mo = levelload::make_object(300, 200);
     players[1].powers[pw_invisibility] = c.invisible;
     followplayer = 0;
     open();
@@ -507,7 +507,7 @@ TEST_F(AutomapTest, NetworkArrowsFollowTheGameKind)
     AM_Drawer();
     const int other = c.invisible ? 246 : mapcolor_plyr[1];
     EXPECT_GT(count_near(*this, 128, 128, 12, mapcolor_plyr[0]), 0);
-    EXPECT_EQ(count_near(*this, 400, 128, 12, other) > 0, c.other_drawn);
+    EXPECT_EQ(count_near(*this, 300, 200, 12, other) > 0, c.other_drawn);
     netgame = false;
     deathmatch = 0;
     demoplayback = false;
@@ -547,6 +547,35 @@ TEST_F(AutomapTest, GridLinesFallOnTheBlockmapCellEdges)
     AM_Drawer();
     for (int c = 0; c < f_w; c++)
       ASSERT_NE(at(c, 2), mapcolor_grid);
+    down(key_map);
+    levelload::free_level();
+    Z_Close();
+    levelload::fresh_zone();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutomapTest, TheThingCheatShowsKeysAsCrossesAndThingsAsTriangles)
+{
+  struct Case {
+    int cheat;
+    bool shown;
+  };
+  for (const Case &c : {Case{1, false}, Case{2, true}}) {
+    SCOPED_TRACE(c.cheat);
+    vornfix::Level lv = vornfix::step_rooms(0);
+    lv.things.push_back({300, 60, 0, 13, 7});   // red keycard
+    lv.things.push_back({200, 200, 0, 2014, 7});  // health bonus
+    load_level(lv);
+    kwz_cheating = c.cheat;
+    open();
+    ASSERT_TRUE(down(key_map_gobig));
+    AM_Drawer();
+    EXPECT_EQ(count_near(*this, 300, 60, 12, mapcolor_rkey) > 0, c.shown);
+    EXPECT_EQ(count_near(*this, 200, 200, 12, mapcolor_sprt) > 0, c.shown);
     down(key_map);
     levelload::free_level();
     Z_Close();
