@@ -16,7 +16,7 @@
 
 #include <SDL.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "d_player.h"
 #include "g_game.h"
 #include "i_system.h"

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "d_net.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "fuzz_common.h"
 #include "g_game.h"
 #include "i_system.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "fuzz_common.h"
 #include "g_game.h"
 #include "p_local.h"

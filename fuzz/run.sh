@@ -64,7 +64,7 @@ make_seeds() {
       printf 'config_help 0\nweapon_recoil 0\n\fweapon_recoil 1\nsfx_volume 1\0chatmacro1 "wad"' | seed options ;;
     deh_fuzz)
       # an even first byte: the patch as a file; odd: as a "dehacked" lump
-      printf '\x00Patch File for DeHackEd v3.0\nDoom version = 21\nPatch format = 6\n\nThing 1 (Player)\nHit points = 50\nSpeed = 10\n\nFrame 10\nDuration = 4\nNext frame = 11\n\nAmmo 0\nMax ammo = 300\n' | seed file
+      printf '\x00Patch File for DeHackEd v3.0\nVorn version = 21\nPatch format = 6\n\nThing 1 (Player)\nHit points = 50\nSpeed = 10\n\nFrame 10\nDuration = 4\nNext frame = 11\n\nAmmo 0\nMax ammo = 300\n' | seed file
       printf '\x01[STRINGS]\nGOTARMOR = Armour!\n[CODEPTR]\nFRAME 10 = Look\n[PARS]\npar 1 1 30\n' | seed lump ;;
     mus_fuzz)
       # a running-status flag byte, then a MUS lump: header (score length,

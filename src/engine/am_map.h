@@ -2,7 +2,7 @@
 #ifndef AM_MAP_H
 #define AM_MAP_H
 
-#include "doomdef.h"
+#include "vorndef.h"
 #include "d_event.h"
 #include "m_fixed.h"
 

@@ -2,7 +2,7 @@
 #ifndef D_DEH_H
 #define D_DEH_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 
 // Applies a patch from a file (filename) or, when filename is null, from
 // lump lumpnum, changing the tables in place. outfilename names the log
@@ -17,7 +17,7 @@ extern int deh_pars;
 // Texts a patch may replace, each reached through a pointer named by its
 // mnemonic (s_ and the mnemonic); readers take the pointer at the moment
 // they show the text, so a replacement takes effect everywhere. The
-// savegame prefix (`savegamename`, doomstat) and the extra start-up lines
+// savegame prefix (`savegamename`, vornstat) and the extra start-up lines
 // (`startup1` .. `startup5`, d_main) keep their owners' names.
 // Menus and prompts:
 extern const char *s_D_DEVSTR, *s_D_CDROM, *s_PRESSKEY, *s_PRESSYN, *s_QUITMSG, *s_LOADNET;

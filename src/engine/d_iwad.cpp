@@ -15,7 +15,7 @@
 
 #include "d_iwad.h"
 #include "d_main.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "i_system.h"
 #include "m_argv.h"
 #include "w_wad.h"

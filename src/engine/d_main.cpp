@@ -23,7 +23,7 @@
 #include "d_iwad.h"
 #include "d_net.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "f_finale.h"
 #include "f_wipe.h"
 #include "g_game.h"

@@ -21,8 +21,8 @@
 
 #include "d_net.h"
 #include "d_main.h"
-#include "doomkeys.h"
-#include "doomstat.h"
+#include "vornkeys.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_net.h"
 #include "i_system.h"

@@ -6,8 +6,8 @@
 
 #include <stdint.h>
 
-#include "doomtype.h"
-#include "doomdef.h"
+#include "vorntype.h"
+#include "vorndef.h"
 #include "d_ticcmd.h"
 
 // Depth of every command store.

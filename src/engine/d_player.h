@@ -3,7 +3,7 @@
 #ifndef D_PLAYER_H
 #define D_PLAYER_H
 
-#include "doomdef.h"
+#include "vorndef.h"
 #include "d_ticcmd.h"
 #include "m_fixed.h"
 #include "p_pspr.h"

@@ -4,7 +4,7 @@
 
 void F_Drawer(void);
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "d_event.h"
 
 // Starts the finale (or the text between two parts of the game).

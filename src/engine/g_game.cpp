@@ -23,7 +23,7 @@
 #include "am_map.h"
 #include "d_main.h"
 #include "d_net.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "f_finale.h"
 #include "hu_stuff.h"
 #include "i_system.h"

@@ -10,7 +10,7 @@
 #include <string.h>
 
 #include "hu_lib.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "hu_stuff.h"
 #include "m_misc.h"
 #include "r_draw.h"

@@ -13,7 +13,7 @@
 #include "d_deh.h"
 #include "d_items.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "hu_lib.h"
 #include "m_menu.h"
 #include "m_misc.h"

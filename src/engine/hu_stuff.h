@@ -2,7 +2,7 @@
 #ifndef HU_STUFF_H
 #define HU_STUFF_H
 
-#include "doomdef.h"
+#include "vorndef.h"
 #include "d_event.h"
 #include "hu_lib.h"
 

@@ -15,7 +15,7 @@
 
 #include "i_net.h"
 #include "d_net.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "i_system.h"
 #include "m_argv.h"
 #include "z_zone.h"

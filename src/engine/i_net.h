@@ -7,7 +7,7 @@
 
 #include <SDL_net.h>
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "d_net.h"
 
 // UDP port every node listens on and sends to.

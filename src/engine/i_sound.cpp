@@ -18,7 +18,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_sound.h"
 #include "i_system.h"

@@ -16,7 +16,7 @@
 #include <SDL.h>
 
 #include "i_system.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_sound.h"
 #include "i_video.h"

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "d_ticcmd.h"
 
 // Settings of the configuration file kept by this unit.

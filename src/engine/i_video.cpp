@@ -15,8 +15,8 @@
 
 #include "am_map.h"
 #include "d_event.h"
-#include "doomkeys.h"
-#include "doomstat.h"
+#include "vornkeys.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_system.h"
 #include "i_video.h"

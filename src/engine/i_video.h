@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "doomtype.h"
+#include "vorntype.h"
 
 // Settings of the configuration file kept by this unit (`hires` and
 // `usegamma` are kept by the screen buffers, v_video).
@@ -54,7 +54,7 @@ void I_StartTic(void);
 void I_GetEvent(void);
 void I_JoystickEvents(void);
 
-// Game key code (doomkeys.h) of an SDL scancode, 0 when the key has none.
+// Game key code (vornkeys.h) of an SDL scancode, 0 when the key has none.
 int I_TranslateKey(SDL_Scancode scancode);
 
 // The configuration file stores key settings as game key codes.

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "d_event.h"
 
 struct default_t;

@@ -25,7 +25,7 @@
 #include "m_misc.h"
 #include "am_map.h"
 #include "d_main.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "hu_stuff.h"
 #include "i_sound.h"
@@ -42,7 +42,7 @@
 #include "w_wad.h"
 #include "z_zone.h"
 
-// Bindings: key codes of the game (doomkeys.h), mouse buttons 0..2 (-1 none)
+// Bindings: key codes of the game (vornkeys.h), mouse buttons 0..2 (-1 none)
 // and joystick buttons.
 int key_right, key_left, key_up, key_down;
 int key_menu_right, key_menu_left, key_menu_up, key_menu_down;

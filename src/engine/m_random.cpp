@@ -1,7 +1,7 @@
 // Random numbers: one seeded stream per class of use, and the old table
 // that demos of the first game versions replay.
 #include "m_random.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 
 const unsigned char rndtable[256] = {

@@ -6,7 +6,7 @@
 // direction is kept in olddirection for the line that restarts it.
 #include <string.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "m_fixed.h"
 #include "p_spec.h"

@@ -10,8 +10,8 @@
 
 #include "d_deh.h"
 #include "d_player.h"
-#include "doomdef.h"
-#include "doomstat.h"
+#include "vorndef.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "m_fixed.h"
 #include "p_mobj.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_system.h"
 #include "info.h"

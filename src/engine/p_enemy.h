@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 
 struct mobj_t;

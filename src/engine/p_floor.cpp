@@ -9,8 +9,8 @@
 #include <limits.h>
 #include <string.h>
 
-#include "doomdata.h"
-#include "doomstat.h"
+#include "vorndata.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "m_fixed.h"
 #include "p_map.h"

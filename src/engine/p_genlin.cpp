@@ -11,7 +11,7 @@
 #include "p_spec.h"
 #include "d_deh.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "m_random.h"
 #include "p_tick.h"

@@ -6,7 +6,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "m_fixed.h"
 #include "m_random.h"

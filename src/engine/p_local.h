@@ -4,7 +4,7 @@
 #ifndef P_LOCAL_H
 #define P_LOCAL_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 #include "r_defs.h"
 

@@ -16,7 +16,7 @@
 #include <stdlib.h>
 
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_system.h"
 #include "info.h"

@@ -5,7 +5,7 @@
 #ifndef P_MAP_H
 #define P_MAP_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 #include "p_local.h"
 #include "tables.h"

@@ -8,7 +8,7 @@
 // so the iterators below read without further checks.
 #include <stdlib.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "info.h"
 #include "m_bbox.h"

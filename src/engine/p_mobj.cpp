@@ -7,7 +7,7 @@
 #include <string.h>
 
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "hu_stuff.h"
 #include "i_system.h"

@@ -13,8 +13,8 @@
 #define P_MOBJ_H
 
 #include "d_think.h"
-#include "doomdata.h"
-#include "doomtype.h"
+#include "vorndata.h"
+#include "vorntype.h"
 #include "info.h"
 #include "m_fixed.h"
 #include "tables.h"

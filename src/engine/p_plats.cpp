@@ -6,7 +6,7 @@
 // for the line that starts it again.
 #include <string.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "m_fixed.h"
 #include "m_random.h"

@@ -12,7 +12,7 @@
 #include "p_pspr.h"
 #include "d_items.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_system.h"
 #include "info.h"

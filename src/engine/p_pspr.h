@@ -4,8 +4,8 @@
 #define P_PSPR_H
 
 #include "d_think.h"
-#include "doomdef.h"
-#include "doomtype.h"
+#include "vorndef.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 
 struct mobj_t;

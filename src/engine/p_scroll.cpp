@@ -14,7 +14,7 @@
 
 #include "p_scroll.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "info.h"
 #include "m_bbox.h"

@@ -4,7 +4,7 @@
 #define P_SCROLL_H
 
 #include "d_think.h"
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 
 struct line_t;

@@ -18,7 +18,7 @@
 
 #include <vector>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_system.h"
 #include "info.h"

@@ -1,7 +1,7 @@
 // Line of sight between two map objects: the REJECT table, fake floors,
 // then a walk of the BSP tree along the sight line that narrows a window of
 // visible slopes at every two-sided line it crosses.
-#include "doomdata.h"
+#include "vorndata.h"
 #include "i_system.h"
 #include "m_bbox.h"
 #include "p_local.h"

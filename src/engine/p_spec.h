@@ -3,7 +3,7 @@
 #define P_SPEC_H
 
 #include "d_think.h"
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 
 struct line_t;
@@ -354,7 +354,7 @@ void P_RemoveAllActivePlats(void);
 void P_RemoveActivePlat(plat_t *plat);
 
 #define PLATWAIT 3             // seconds at an end
-// The basic lift speed: a third with the beta's rules (needs doomstat.h).
+// The basic lift speed: a third with the beta's rules (needs vornstat.h).
 #define PLATSPEED (beta_emulation ? FRACUNIT / 3 : FRACUNIT)
 
 // Every live plat is linked here (nodes PU_STATIC, freed explicitly).

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "i_system.h"
 #include "p_spec.h"
 #include "r_data.h"

@@ -4,7 +4,7 @@
 #include <stdlib.h>
 
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "info.h"
 #include "p_local.h"
 #include "p_map.h"

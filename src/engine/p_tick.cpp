@@ -12,7 +12,7 @@
 // back so the walk never follows a freed link.
 #include <stddef.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "d_player.h"
 #include "info.h"
 #include "g_game.h"

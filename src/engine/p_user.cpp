@@ -8,7 +8,7 @@
 // a conveyor does not bob, and one walking on ice bobs as on any floor.
 #include "p_user.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "info.h"
 #include "p_map.h"

@@ -2,7 +2,7 @@
 #ifndef P_USER_H
 #define P_USER_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 #include "tables.h"
 

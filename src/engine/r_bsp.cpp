@@ -7,11 +7,11 @@
 // most n / 2 + 1 ranges plus the sentinels, and the array cannot overflow.
 #include <string.h>
 
-#include "doomtype.h"
-#include "doomstat.h"
+#include "vorntype.h"
+#include "vornstat.h"
 #include "i_system.h"
 #include "m_bbox.h"
-#include "doomdata.h"
+#include "vorndata.h"
 #include "d_player.h"
 #include "p_mobj.h"
 #include "r_defs.h"

@@ -3,7 +3,7 @@
 #ifndef R_BSP_H
 #define R_BSP_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "tables.h"
 #include "r_defs.h"
 

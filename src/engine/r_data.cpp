@@ -19,9 +19,9 @@
 
 #include <string>
 
-#include "doomtype.h"
-#include "doomdef.h"
-#include "doomstat.h"
+#include "vorntype.h"
+#include "vorndef.h"
+#include "vornstat.h"
 #include "i_system.h"
 #include "m_argv.h"
 #include "z_zone.h"

@@ -3,7 +3,7 @@
 #ifndef R_DATA_H
 #define R_DATA_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 #include "r_draw.h"
 

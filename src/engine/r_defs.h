@@ -11,7 +11,7 @@
 
 #include <stdint.h>
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "d_think.h"
 #include "m_fixed.h"
 #include "tables.h"

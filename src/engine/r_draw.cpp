@@ -7,9 +7,9 @@
 // checked against the largest screen; the span drawer trusts its caller.
 #include <string.h>
 
-#include "doomtype.h"
-#include "doomdef.h"
-#include "doomstat.h"
+#include "vorntype.h"
+#include "vorndef.h"
+#include "vornstat.h"
 #include "i_system.h"
 #include "z_zone.h"
 #include "w_wad.h"

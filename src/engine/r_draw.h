@@ -3,7 +3,7 @@
 #ifndef R_DRAW_H
 #define R_DRAW_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 #include "v_screen.h"
 

@@ -4,10 +4,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "doomtype.h"
-#include "doomdef.h"
-#include "doomstat.h"
-#include "doomdata.h"
+#include "vorntype.h"
+#include "vorndef.h"
+#include "vornstat.h"
+#include "vorndata.h"
 #include "m_fixed.h"
 #include "tables.h"
 #include "z_zone.h"

@@ -4,7 +4,7 @@
 #ifndef R_MAIN_H
 #define R_MAIN_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 #include "tables.h"
 #include "r_defs.h"

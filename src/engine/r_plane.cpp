@@ -9,8 +9,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "doomtype.h"
-#include "doomstat.h"
+#include "vorntype.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_system.h"
 #include "z_zone.h"

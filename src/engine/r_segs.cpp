@@ -8,9 +8,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "doomtype.h"
-#include "doomdata.h"
-#include "doomstat.h"
+#include "vorntype.h"
+#include "vorndata.h"
+#include "vornstat.h"
 #include "i_system.h"
 #include "z_zone.h"
 #include "w_wad.h"

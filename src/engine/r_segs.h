@@ -3,7 +3,7 @@
 #ifndef R_SEGS_H
 #define R_SEGS_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 #include "tables.h"
 #include "r_defs.h"

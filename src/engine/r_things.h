@@ -4,7 +4,7 @@
 #ifndef R_THINGS_H
 #define R_THINGS_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "m_fixed.h"
 #include "r_defs.h"
 #include "r_draw.h"

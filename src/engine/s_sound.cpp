@@ -13,7 +13,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "i_sound.h"
 #include "i_system.h"
 #include "m_fixed.h"

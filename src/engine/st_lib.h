@@ -8,7 +8,7 @@
 #ifndef ST_LIB_H
 #define ST_LIB_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "v_video.h"
 
 // Top row of the status bar on the logical screen, its width and height.

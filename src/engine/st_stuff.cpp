@@ -13,7 +13,7 @@
 #include "am_map.h"
 #include "d_items.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "i_system.h"
 #include "i_video.h"
 #include "m_cheat.h"

@@ -2,7 +2,7 @@
 #ifndef ST_STUFF_H
 #define ST_STUFF_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "d_event.h"
 
 // Settings of the status bar and of the HUD numbers' colours.

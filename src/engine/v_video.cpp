@@ -14,7 +14,7 @@
 #include <string.h>
 #include <vector>
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "i_system.h"
 #include "v_video.h"
 #include "w_wad.h"

@@ -2,7 +2,7 @@
 #ifndef V_VIDEO_H
 #define V_VIDEO_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 #include "v_screen.h"
 
 // A picture lump, all numbers little-endian. The header is followed by one

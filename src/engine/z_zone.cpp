@@ -20,7 +20,7 @@
 #include <stdint.h>
 
 #include "z_zone.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_system.h"
 #include "m_argv.h"

@@ -8,8 +8,8 @@
 
 #include "am_map.h"
 #include "d_deh.h"
-#include "doomdata.h"
-#include "doomstat.h"
+#include "vorndata.h"
+#include "vornstat.h"
 #include "m_misc.h"
 #include "play_level.h"
 #include "v_screen.h"

@@ -21,7 +21,7 @@
 #include "d_deh.h"
 #include "d_items.h"
 #include "d_main.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "info.h"
 #include "m_argv.h"

@@ -6,7 +6,7 @@
 #include <string.h>
 
 #include "d_net.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "game_fixture.h"
 #include "z_zone.h"
 

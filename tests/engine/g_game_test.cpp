@@ -7,7 +7,7 @@
 #include <string.h>
 
 #include "d_event.h"
-#include "doomkeys.h"
+#include "vornkeys.h"
 #include "game_fixture.h"
 #include "info.h"
 #include "m_menu.h"

@@ -15,7 +15,7 @@
 #include "d_main.h"
 #include "d_net.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "i_system.h"
 #include "level_load.h"

@@ -8,8 +8,8 @@
 
 #include "d_deh.h"
 #include "d_player.h"
-#include "doomkeys.h"
-#include "doomstat.h"
+#include "vornkeys.h"
+#include "vornstat.h"
 #include "hu_lib.h"
 #include "hu_stuff.h"
 #include "level_load.h"

@@ -13,7 +13,7 @@
 #include <SDL_net.h>
 
 #include "d_net.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "i_net.h"
 #include "i_system.h"
 #include "m_argv.h"

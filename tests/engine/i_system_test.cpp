@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "i_system.h"
 #include "m_argv.h"
 

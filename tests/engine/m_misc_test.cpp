@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "d_main.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "hu_stuff.h"
 #include "m_argv.h"

@@ -1,7 +1,7 @@
 // Random classes, seeding and the old-table mode.
 #include <gtest/gtest.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "m_random.h"
 

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "m_random.h"
 #include "p_spec.h"

@@ -7,7 +7,7 @@
 
 #include "d_deh.h"
 #include "d_player.h"
-#include "doomdef.h"
+#include "vorndef.h"
 #include "info.h"
 #include "mover_level.h"
 #include "p_mobj.h"

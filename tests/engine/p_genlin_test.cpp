@@ -12,7 +12,7 @@
 
 #include "d_deh.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "info.h"
 #include "p_mobj.h"

@@ -3,7 +3,7 @@
 // lifts stopped and restarted, and toggle floors.
 #include <gtest/gtest.h>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "info.h"
 #include "mover_level.h"
 #include "p_mobj.h"

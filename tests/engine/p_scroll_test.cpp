@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "info.h"
 #include "p_local.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "info.h"
 #include "level_load.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "level_load.h"
 #include "p_setup.h"
 #include "r_data.h"

@@ -10,7 +10,7 @@
 
 #include "d_items.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "info.h"
 #include "m_random.h"

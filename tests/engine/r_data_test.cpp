@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "r_data.h"
 #include "vornfix.h"
 #include "w_wad.h"

@@ -6,7 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "m_fixed.h"
 #include "p_mobj.h"
 #include "sound_fixture.h"

@@ -9,7 +9,7 @@
 #include <stdio.h>
 #include <string>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "i_sound.h"
 #include "m_argv.h"
 #include "s_sound.h"

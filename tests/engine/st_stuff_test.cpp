@@ -9,7 +9,7 @@
 
 #include "d_event.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "level_load.h"
 #include "m_swap.h"
 #include "p_mobj.h"

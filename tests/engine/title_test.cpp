@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "d_main.h"
-#include "doomstat.h"
+#include "vornstat.h"
 
 // One step as seen after D_DoAdvanceDemo: the row of the demo table and the
 // page then shown ("" none: the credits screen; "=" unchanged: a demo row).

@@ -9,7 +9,7 @@
 
 #include "d_deh.h"
 #include "d_player.h"
-#include "doomstat.h"
+#include "vornstat.h"
 #include "g_game.h"
 #include "level_load.h"
 #include "m_argv.h"

@@ -5,7 +5,7 @@
 #include <string.h>
 #include <vector>
 
-#include "doomstat.h"
+#include "vornstat.h"
 #include "m_argv.h"
 #include "z_zone.h"
 

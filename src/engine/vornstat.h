@@ -1,13 +1,13 @@
 // Global game state shared by many units: the edition, the command-line
 // switches, the game state and action, the tic counters, the players in
 // game and the flags of demos, menus and views.
-#ifndef DOOMSTAT_H
-#define DOOMSTAT_H
+#ifndef VORNSTAT_H
+#define VORNSTAT_H
 
 #include <stdio.h>
 
-#include "doomtype.h"
-#include "doomdef.h"
+#include "vorntype.h"
+#include "vorndef.h"
 #include "d_player.h"
 
 // Edition of the data, decided by the IWAD search.

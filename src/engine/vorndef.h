@@ -1,9 +1,9 @@
 // Game-wide enumerations and constants: editions, skills, game states and
 // actions, weapons, ammunition, keys and powers.
-#ifndef DOOMDEF_H
-#define DOOMDEF_H
+#ifndef VORNDEF_H
+#define VORNDEF_H
 
-#include "doomtype.h"
+#include "vorntype.h"
 
 // The edition of the IWAD, decided at start-up.
 enum GameMode_t {

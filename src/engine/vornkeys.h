@@ -3,8 +3,8 @@
 // Printable keys are their lower-case ASCII code; the keys below have codes
 // of their own. Codes lie in 1..255: 0 means "no key", and the key bindings
 // of the configuration file store these numbers.
-#ifndef DOOMKEYS_H
-#define DOOMKEYS_H
+#ifndef VORNKEYS_H
+#define VORNKEYS_H
 
 #define KEYD_TAB         9
 #define KEYD_ENTER       13

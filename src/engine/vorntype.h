@@ -1,6 +1,6 @@
 // Basic types shared by every unit of the engine.
-#ifndef DOOMTYPE_H
-#define DOOMTYPE_H
+#ifndef VORNTYPE_H
+#define VORNTYPE_H
 
 #include <stdint.h>
 #include <stddef.h>

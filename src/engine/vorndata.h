@@ -5,8 +5,8 @@
 // All records are little-endian with signed 16-bit fields unless noted;
 // the loaders in p_setup read them through length-checked helpers, so the
 // record sizes below are the only layout fact they depend on.
-#ifndef DOOMDATA_H
-#define DOOMDATA_H
+#ifndef VORNDATA_H
+#define VORNDATA_H
 
 #include <stdint.h>
 
