@@ -16,22 +16,22 @@
 
 #include <SDL.h>
 
-#include "vornstat.h"
-#include "d_player.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "i_video.h"
-#include "m_argv.h"
-#include "p_mobj.h"
-#include "p_setup.h"
-#include "r_data.h"
-#include "r_main.h"
-#include "r_sky.h"
-#include "tables.h"
-#include "v_video.h"
+#include <vornstat.h>
+#include <d_player.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <i_video.h>
+#include <m_argv.h>
+#include <p_mobj.h>
+#include <p_setup.h>
+#include <r_data.h>
+#include <r_main.h>
+#include <r_sky.h>
+#include <tables.h>
+#include <v_video.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 static double Seconds(void)
 {

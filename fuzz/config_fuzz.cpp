@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "d_main.h"
+#include <d_main.h>
 #include "fuzz_common.h"
-#include "m_argv.h"
-#include "m_misc.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <m_argv.h>
+#include <m_misc.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

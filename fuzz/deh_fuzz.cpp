@@ -13,16 +13,16 @@
 
 #include <vector>
 
-#include "d_deh.h"
-#include "d_items.h"
+#include <d_deh.h>
+#include <d_items.h>
 #include "fuzz_common.h"
-#include "info.h"
-#include "m_cheat.h"
-#include "p_inter.h"
-#include "p_pspr.h"
-#include "sounds.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <info.h>
+#include <m_cheat.h>
+#include <p_inter.h>
+#include <p_pspr.h>
+#include <sounds.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 static int *const misc_vars[] = {
   &initial_health, &initial_bullets, &maxhealth, &max_armor, &green_armor_class,

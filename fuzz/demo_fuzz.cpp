@@ -13,17 +13,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "d_net.h"
-#include "vornstat.h"
+#include <d_net.h>
+#include <vornstat.h>
 #include "fuzz_common.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "r_data.h"
+#include <g_game.h>
+#include <i_system.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <r_data.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

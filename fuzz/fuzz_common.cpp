@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "fuzz_common.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "z_zone.h"
+#include <p_local.h>
+#include <p_map.h>
+#include <z_zone.h>
 
 // Every call of I_Error from the engine objects arrives here (the targets
 // link with --wrap); the message is dropped, only the rejection matters.

@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
+#include <d_player.h>
+#include <vornstat.h>
 #include "fuzz_common.h"
-#include "g_game.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "p_setup.h"
-#include "r_data.h"
-#include "r_state.h"
-#include "v_video.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <g_game.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_setup.h>
+#include <r_data.h>
+#include <r_state.h>
+#include <v_video.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string.h>
 
 #include "fuzz_common.h"
-#include "mus2mid.h"
-#include "z_zone.h"
+#include <mus2mid.h>
+#include <z_zone.h>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

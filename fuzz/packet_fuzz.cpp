@@ -7,8 +7,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "d_net.h"
-#include "i_net.h"
+#include <d_net.h>
+#include <i_net.h>
 
 static void Check(bool ok)
 {

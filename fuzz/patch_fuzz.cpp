@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz_common.h"
-#include "v_video.h"
+#include <v_video.h>
 
 // The first bytes of an input choose how the picture is drawn; the rest is
 // the picture.

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "fuzz_common.h"
-#include "info.h"
-#include "r_data.h"
-#include "r_things.h"
-#include "v_video.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <info.h>
+#include <r_data.h>
+#include <r_things.h>
+#include <v_video.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <stdlib.h>
 
 #include "fuzz_common.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

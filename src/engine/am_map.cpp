@@ -13,24 +13,24 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "am_map.h"
-#include "d_deh.h"
-#include "d_player.h"
-#include "vorndata.h"
-#include "vornstat.h"
-#include "info.h"
-#include "m_misc.h"
-#include "p_local.h"
-#include "p_mobj.h"
-#include "p_spec.h"
-#include "r_main.h"
-#include "r_state.h"
-#include "st_stuff.h"
-#include "tables.h"
-#include "v_screen.h"
-#include "v_video.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <am_map.h>
+#include <d_deh.h>
+#include <d_player.h>
+#include <vorndata.h>
+#include <vornstat.h>
+#include <info.h>
+#include <m_misc.h>
+#include <p_local.h>
+#include <p_mobj.h>
+#include <p_spec.h>
+#include <r_main.h>
+#include <r_state.h>
+#include <st_stuff.h>
+#include <tables.h>
+#include <v_screen.h>
+#include <v_video.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 int mapcolor_back = 247, mapcolor_grid = 104, mapcolor_wall = 23, mapcolor_fchg = 55;
 int mapcolor_cchg = 215, mapcolor_clsd = 208, mapcolor_rkey = 175, mapcolor_bkey = 204;

@@ -2,9 +2,9 @@
 #ifndef AM_MAP_H
 #define AM_MAP_H
 
-#include "vorndef.h"
-#include "d_event.h"
-#include "m_fixed.h"
+#include <vorndef.h>
+#include <d_event.h>
+#include <m_fixed.h>
 
 struct mobj_t;
 

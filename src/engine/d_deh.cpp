@@ -23,20 +23,20 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include "d_deh.h"
-#include "d_items.h"
-#include "d_main.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "vorndef.h"
-#include "info.h"
-#include "m_cheat.h"
-#include "p_action.h"
-#include "p_inter.h"
-#include "p_pspr.h"
-#include "sounds.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <d_deh.h>
+#include <d_items.h>
+#include <d_main.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <vorndef.h>
+#include <info.h>
+#include <m_cheat.h>
+#include <p_action.h>
+#include <p_inter.h>
+#include <p_pspr.h>
+#include <sounds.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 #define DEH_BUFFERMAX  1024  // line buffer: lines of up to 1023 characters
 #define DEH_MAXKEYLEN  32    // the key of a "key = value" line, with its blank

@@ -2,7 +2,7 @@
 #ifndef D_DEH_H
 #define D_DEH_H
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 // Applies a patch from a file (filename) or, when filename is null, from
 // lump lumpnum, changing the tables in place. outfilename names the log

@@ -1,6 +1,6 @@
 // The weapon table: ammunition and overlay states of the nine weapons.
-#include "d_items.h"
-#include "info.h"
+#include <d_items.h>
+#include <info.h>
 
 // Indexed by weapontype_t; rewritten in place by the patch loader.
 weaponinfo_t weaponinfo[NUMWEAPONS] = {

@@ -2,7 +2,7 @@
 #ifndef D_ITEMS_H
 #define D_ITEMS_H
 
-#include "vorndef.h"
+#include <vorndef.h>
 
 // One row per weapon, indexed by weapontype_t. Every field is a signed
 // 32-bit value because the patch loader rewrites rows field by field.

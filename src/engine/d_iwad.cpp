@@ -13,13 +13,13 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include "d_iwad.h"
-#include "d_main.h"
-#include "vornstat.h"
-#include "i_system.h"
-#include "m_argv.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <d_iwad.h>
+#include <d_main.h>
+#include <vornstat.h>
+#include <i_system.h>
+#include <m_argv.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 static const char *const standard_iwads[] = {
   "/vorn2f.wad", "/vorn2.wad", "/quessara.wad", "/zul.wad", "/vorn.wad", "/vorn1.wad",

@@ -2,8 +2,8 @@
 #ifndef D_IWAD_H
 #define D_IWAD_H
 
-#include "vorntype.h"
-#include "vorndef.h"
+#include <vorntype.h>
+#include <vorndef.h>
 
 // Longest path the search handles (260 characters and the terminator).
 #define IWAD_PATH_MAX 261

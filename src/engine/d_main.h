@@ -2,9 +2,9 @@
 #ifndef D_MAIN_H
 #define D_MAIN_H
 
-#include "vorntype.h"
-#include "d_event.h"
-#include "vorndef.h"
+#include <vorntype.h>
+#include <d_event.h>
+#include <vorndef.h>
 
 // PWADs and patch files named in the configuration (wadfile_1, wadfile_2,
 // dehfile_1, dehfile_2), loaded at every start unless -noload.

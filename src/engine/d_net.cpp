@@ -19,15 +19,15 @@
 
 #include <SDL.h>
 
-#include "d_net.h"
-#include "d_main.h"
-#include "vornkeys.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_net.h"
-#include "i_system.h"
-#include "i_video.h"
-#include "m_menu.h"
+#include <d_net.h>
+#include <d_main.h>
+#include <vornkeys.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_net.h>
+#include <i_system.h>
+#include <i_video.h>
+#include <m_menu.h>
 
 vorncom_t  *vorncom;
 vorndata_t *netbuffer;

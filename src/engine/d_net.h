@@ -6,9 +6,9 @@
 
 #include <stdint.h>
 
-#include "vorntype.h"
-#include "vorndef.h"
-#include "d_ticcmd.h"
+#include <vorntype.h>
+#include <vorndef.h>
+#include <d_ticcmd.h>
 
 // Depth of every command store.
 #define BACKUPTICS 12

@@ -3,10 +3,10 @@
 #ifndef D_PLAYER_H
 #define D_PLAYER_H
 
-#include "vorndef.h"
-#include "d_ticcmd.h"
-#include "m_fixed.h"
-#include "p_pspr.h"
+#include <vorndef.h>
+#include <d_ticcmd.h>
+#include <m_fixed.h>
+#include <p_pspr.h>
 
 struct mobj_t;
 

@@ -4,8 +4,8 @@
 
 void F_Drawer(void);
 
-#include "vorntype.h"
-#include "d_event.h"
+#include <vorntype.h>
+#include <d_event.h>
 
 // Starts the finale (or the text between two parts of the game).
 void F_StartFinale(void);

@@ -9,11 +9,11 @@
 // negative, and from 0 up the number of rows of the strip already slid.
 #include <string.h>
 
-#include "f_wipe.h"
-#include "i_video.h"
-#include "m_random.h"
-#include "v_video.h"
-#include "z_zone.h"
+#include <f_wipe.h>
+#include <i_video.h>
+#include <m_random.h>
+#include <v_video.h>
+#include <z_zone.h>
 
 static boolean go;             // a wipe is in progress
 

@@ -4,12 +4,12 @@
 
 #include <stddef.h>
 
-#include "vorntype.h"
-#include "d_event.h"
-#include "d_ticcmd.h"
-#include "d_player.h"
-#include "wi_stuff.h"
-#include "vorndata.h"
+#include <vorntype.h>
+#include <d_event.h>
+#include <d_ticcmd.h>
+#include <d_player.h>
+#include <wi_stuff.h>
+#include <vorndata.h>
 
 // Ends demo playback or writes the demo being recorded; returns whether a
 // demo was ended.

@@ -9,13 +9,13 @@
 #include <ctype.h>
 #include <string.h>
 
-#include "hu_lib.h"
-#include "vornstat.h"
-#include "hu_stuff.h"
-#include "m_misc.h"
-#include "r_draw.h"
-#include "r_main.h"
-#include "v_video.h"
+#include <hu_lib.h>
+#include <vornstat.h>
+#include <hu_stuff.h>
+#include <m_misc.h>
+#include <r_draw.h>
+#include <r_main.h>
+#include <v_video.h>
 
 void HUlib_init(void)
 {

@@ -3,7 +3,7 @@
 #ifndef HU_LIB_H
 #define HU_LIB_H
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 struct patch_t;
 

@@ -2,9 +2,9 @@
 #ifndef HU_STUFF_H
 #define HU_STUFF_H
 
-#include "vorndef.h"
-#include "d_event.h"
-#include "hu_lib.h"
+#include <vorndef.h>
+#include <d_event.h>
+#include <hu_lib.h>
 
 // Starts the HUD for the console player (new body or new view).
 void HU_Start(void);

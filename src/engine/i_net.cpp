@@ -13,12 +13,12 @@
 
 #include <SDL_net.h>
 
-#include "i_net.h"
-#include "d_net.h"
-#include "vornstat.h"
-#include "i_system.h"
-#include "m_argv.h"
-#include "z_zone.h"
+#include <i_net.h>
+#include <d_net.h>
+#include <vornstat.h>
+#include <i_system.h>
+#include <m_argv.h>
+#include <z_zone.h>
 
 int       VORNPORT = DEFAULTPORT;
 IPaddress sendaddress[MAXNETNODES];

@@ -7,8 +7,8 @@
 
 #include <SDL_net.h>
 
-#include "vorntype.h"
-#include "d_net.h"
+#include <vorntype.h>
+#include <d_net.h>
 
 // UDP port every node listens on and sends to.
 #define DEFAULTPORT 8626

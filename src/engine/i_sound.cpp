@@ -18,14 +18,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_sound.h"
-#include "i_system.h"
-#include "mus2mid.h"
-#include "sounds.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_sound.h>
+#include <i_system.h>
+#include <mus2mid.h>
+#include <sounds.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 int snd_card = -1;
 int mus_card = -1;

@@ -15,13 +15,13 @@
 
 #include <SDL.h>
 
-#include "i_system.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_sound.h"
-#include "i_video.h"
-#include "m_argv.h"
-#include "m_misc.h"
+#include <i_system.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_sound.h>
+#include <i_video.h>
+#include <m_argv.h>
+#include <m_misc.h>
 
 int realtic_clock_rate = 100;
 int wait_at_exit;

@@ -6,8 +6,8 @@
 
 #include <SDL.h>
 
-#include "vorntype.h"
-#include "d_ticcmd.h"
+#include <vorntype.h>
+#include <d_ticcmd.h>
 
 // Settings of the configuration file kept by this unit.
 extern int realtic_clock_rate;   // game speed in percent, 10..1000

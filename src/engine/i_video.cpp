@@ -13,21 +13,21 @@
 
 #include <SDL.h>
 
-#include "am_map.h"
-#include "d_event.h"
-#include "vornkeys.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "i_video.h"
-#include "m_argv.h"
-#include "m_misc.h"
-#include "r_main.h"
-#include "st_stuff.h"
-#include "v_video.h"
-#include "w_wad.h"
-#include "wi_stuff.h"
-#include "z_zone.h"
+#include <am_map.h>
+#include <d_event.h>
+#include <vornkeys.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <i_video.h>
+#include <m_argv.h>
+#include <m_misc.h>
+#include <r_main.h>
+#include <st_stuff.h>
+#include <v_video.h>
+#include <w_wad.h>
+#include <wi_stuff.h>
+#include <z_zone.h>
 
 #ifndef I_WINDOW_TITLE
 #define I_WINDOW_TITLE "WinQEL64 v4.00"

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 // Settings of the configuration file kept by this unit (`hires` and
 // `usegamma` are kept by the screen buffers, v_video).

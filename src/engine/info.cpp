@@ -1,10 +1,10 @@
 // The game's state, thing-type and sprite-name tables.
 #include <stddef.h>
 
-#include "info.h"
-#include "m_fixed.h"
-#include "p_action.h"
-#include "sounds.h"
+#include <info.h>
+#include <m_fixed.h>
+#include <p_action.h>
+#include <sounds.h>
 
 const char *sprnames[NUMSPRITES + 1] = {
   "TROO", "SHTG", "PUNG", "PISG", "PISF", "SHTF", "SHT2", "CHGG", "CHGF", "MISG", "MISF", "SAWG",

@@ -13,7 +13,7 @@
 
 #include <stdint.h>
 
-#include "d_think.h"
+#include <d_think.h>
 
 // Sprite numbers: indices of sprnames.
 enum spritenum_t : int32_t {

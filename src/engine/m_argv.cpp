@@ -8,10 +8,10 @@
 #include <string.h>
 #include <strings.h>
 
-#include "m_argv.h"
-#include "i_system.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <m_argv.h>
+#include <i_system.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 int    myargc;
 char **myargv;

@@ -1,5 +1,5 @@
 // Axis-aligned bounding boxes of fixed-point coordinates.
-#include "m_bbox.h"
+#include <m_bbox.h>
 
 void M_ClearBox(fixed_t *box)
 {

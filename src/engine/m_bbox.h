@@ -2,7 +2,7 @@
 #ifndef M_BBOX_H
 #define M_BBOX_H
 
-#include "m_fixed.h"
+#include <m_fixed.h>
 
 enum { BOXTOP, BOXBOTTOM, BOXLEFT, BOXRIGHT };
 

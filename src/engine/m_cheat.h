@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 // When a code may be used: bits of cheat_s.when.
 enum {

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 #define FRACBITS 16
 #define FRACUNIT (1 << FRACBITS)

@@ -4,8 +4,8 @@
 
 #include <stdint.h>
 
-#include "vorntype.h"
-#include "d_event.h"
+#include <vorntype.h>
+#include <d_event.h>
 
 struct default_t;
 

@@ -3,7 +3,7 @@
 #ifndef M_MISC_H
 #define M_MISC_H
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 struct setup_menu_t;
 

@@ -1,8 +1,8 @@
 // Random numbers: one seeded stream per class of use, and the old table
 // that demos of the first game versions replay.
-#include "m_random.h"
-#include "vornstat.h"
-#include "g_game.h"
+#include <m_random.h>
+#include <vornstat.h>
+#include <g_game.h>
 
 const unsigned char rndtable[256] = {
     0,   8, 109, 220, 222, 241, 149, 107,  75, 248, 254, 140,  16,  66,  74,  21,

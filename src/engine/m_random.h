@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 // The class number is also mixed into its stream's update, so the order
 // of this list is part of demo and savegame compatibility.

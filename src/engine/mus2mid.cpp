@@ -10,8 +10,8 @@
 // than the lump holds, or an event cut off by the end, is refused.
 #include <string.h>
 
-#include "mus2mid.h"
-#include "z_zone.h"
+#include <mus2mid.h>
+#include <z_zone.h>
 
 // MUS header: signature (4 bytes, not tested), then 16-bit words.
 enum {

@@ -5,7 +5,7 @@
 
 #include <stddef.h>
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 // Results of the conversion. MUSDATACOR is also the result of a complete
 // conversion; a score that does not fit its lump is MUSTRUNC.

@@ -6,16 +6,16 @@
 // direction is kept in olddirection for the line that restarts it.
 #include <string.h>
 
-#include "vornstat.h"
-#include "g_game.h"
-#include "m_fixed.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "z_zone.h"
+#include <vornstat.h>
+#include <g_game.h>
+#include <m_fixed.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <z_zone.h>
 
 ceilinglist_t *activeceilings;
 

@@ -8,20 +8,20 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "d_deh.h"
-#include "d_player.h"
-#include "vorndef.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "m_fixed.h"
-#include "p_mobj.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "z_zone.h"
+#include <d_deh.h>
+#include <d_player.h>
+#include <vorndef.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <m_fixed.h>
+#include <p_mobj.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <z_zone.h>
 
 static const mobj_t *sector_sound(sector_t *sec)
 {

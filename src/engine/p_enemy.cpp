@@ -18,28 +18,28 @@
 
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "info.h"
-#include "m_bbox.h"
-#include "m_random.h"
-#include "p_action.h"
-#include "p_enemy.h"
-#include "p_inter.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "r_defs.h"
-#include "r_main.h"
-#include "r_state.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "tables.h"
-#include "z_zone.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <info.h>
+#include <m_bbox.h>
+#include <m_random.h>
+#include <p_action.h>
+#include <p_enemy.h>
+#include <p_inter.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_defs.h>
+#include <r_main.h>
+#include <r_state.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <tables.h>
+#include <z_zone.h>
 
 const fixed_t xspeed[8] = {FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000, 0, 47000};
 const fixed_t yspeed[8] = {0, 47000, FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000};

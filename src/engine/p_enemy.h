@@ -5,8 +5,8 @@
 
 #include <stdint.h>
 
-#include "vorntype.h"
-#include "m_fixed.h"
+#include <vorntype.h>
+#include <m_fixed.h>
 
 struct mobj_t;
 struct sector_t;

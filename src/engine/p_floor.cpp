@@ -9,19 +9,19 @@
 #include <limits.h>
 #include <string.h>
 
-#include "vorndata.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "m_fixed.h"
-#include "p_map.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "r_data.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "z_zone.h"
+#include <vorndata.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <m_fixed.h>
+#include <p_map.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_data.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <z_zone.h>
 
 static const mobj_t *sector_sound(sector_t *sec)
 {

@@ -8,18 +8,18 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "p_spec.h"
-#include "d_deh.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "m_random.h"
-#include "p_tick.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "z_zone.h"
+#include <p_spec.h>
+#include <d_deh.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <m_random.h>
+#include <p_tick.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <z_zone.h>
 
 // Trigger kinds of the low three bits; the manual ones act on the sector
 // behind the line.

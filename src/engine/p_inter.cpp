@@ -8,24 +8,24 @@
 // under fixed conditions, because demos replay only when they do.
 #include <stdint.h>
 
-#include "p_inter.h"
-#include "am_map.h"
-#include "d_deh.h"
-#include "d_items.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "info.h"
-#include "m_random.h"
-#include "p_mobj.h"
-#include "p_pspr.h"
-#include "p_tick.h"
-#include "r_defs.h"
-#include "r_main.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "tables.h"
+#include <p_inter.h>
+#include <am_map.h>
+#include <d_deh.h>
+#include <d_items.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <info.h>
+#include <m_random.h>
+#include <p_mobj.h>
+#include <p_pspr.h>
+#include <p_tick.h>
+#include <r_defs.h>
+#include <r_main.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <tables.h>
 
 int initial_health    = 100;
 int initial_bullets   = 50;

@@ -3,8 +3,8 @@
 #ifndef P_INTER_H
 #define P_INTER_H
 
-#include "vorndef.h"
-#include "vorntype.h"
+#include <vorndef.h>
+#include <vorntype.h>
 
 struct mobj_t;
 struct player_t;

@@ -6,15 +6,15 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "vornstat.h"
-#include "g_game.h"
-#include "m_fixed.h"
-#include "m_random.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "z_zone.h"
+#include <vornstat.h>
+#include <g_game.h>
+#include <m_fixed.h>
+#include <m_random.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <z_zone.h>
 
 // A new light thinker of `size` bytes running `routine`.
 static void *new_light(size_t size, think_t routine)

@@ -4,9 +4,9 @@
 #ifndef P_LOCAL_H
 #define P_LOCAL_H
 
-#include "vorntype.h"
-#include "m_fixed.h"
-#include "r_defs.h"
+#include <vorntype.h>
+#include <m_fixed.h>
+#include <r_defs.h>
 
 struct mobj_t;
 

@@ -5,10 +5,10 @@
 #ifndef P_MAP_H
 #define P_MAP_H
 
-#include "vorntype.h"
-#include "m_fixed.h"
-#include "p_local.h"
-#include "tables.h"
+#include <vorntype.h>
+#include <m_fixed.h>
+#include <p_local.h>
+#include <tables.h>
 
 struct line_t;
 struct mobj_t;

@@ -8,16 +8,16 @@
 // so the iterators below read without further checks.
 #include <stdlib.h>
 
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "m_bbox.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "r_main.h"
-#include "r_state.h"
-#include "z_zone.h"
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <m_bbox.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <r_main.h>
+#include <r_state.h>
+#include <z_zone.h>
 
 fixed_t opentop;
 fixed_t openbottom;

@@ -12,12 +12,12 @@
 #ifndef P_MOBJ_H
 #define P_MOBJ_H
 
-#include "d_think.h"
-#include "vorndata.h"
-#include "vorntype.h"
-#include "info.h"
-#include "m_fixed.h"
-#include "tables.h"
+#include <d_think.h>
+#include <vorndata.h>
+#include <vorntype.h>
+#include <info.h>
+#include <m_fixed.h>
+#include <tables.h>
 
 struct msecnode_t;
 struct player_t;

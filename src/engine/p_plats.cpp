@@ -6,17 +6,17 @@
 // for the line that starts it again.
 #include <string.h>
 
-#include "vornstat.h"
-#include "g_game.h"
-#include "m_fixed.h"
-#include "m_random.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "z_zone.h"
+#include <vornstat.h>
+#include <g_game.h>
+#include <m_fixed.h>
+#include <m_random.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <z_zone.h>
 
 platlist_t *activeplats;
 

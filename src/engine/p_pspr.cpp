@@ -9,26 +9,26 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "p_pspr.h"
-#include "d_items.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "info.h"
-#include "m_menu.h"
-#include "m_random.h"
-#include "p_action.h"
-#include "p_enemy.h"
-#include "p_inter.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "p_tick.h"
-#include "p_user.h"
-#include "r_main.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "tables.h"
+#include <p_pspr.h>
+#include <d_items.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <info.h>
+#include <m_menu.h>
+#include <m_random.h>
+#include <p_action.h>
+#include <p_enemy.h>
+#include <p_inter.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_tick.h>
+#include <p_user.h>
+#include <r_main.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <tables.h>
 
 #define FRESHBOTTOM   (WEAPONBOTTOM + 2 * FRACUNIT)  // a new weapon starts here
 #define AIMRANGE      (16 * 64 * FRACUNIT)           // autoaim search

@@ -3,10 +3,10 @@
 #ifndef P_PSPR_H
 #define P_PSPR_H
 
-#include "d_think.h"
-#include "vorndef.h"
-#include "vorntype.h"
-#include "m_fixed.h"
+#include <d_think.h>
+#include <vorndef.h>
+#include <vorntype.h>
+#include <m_fixed.h>
 
 struct mobj_t;
 struct player_t;

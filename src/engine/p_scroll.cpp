@@ -12,22 +12,22 @@
 
 #include <algorithm>
 
-#include "p_scroll.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "m_bbox.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "r_defs.h"
-#include "r_main.h"
-#include "r_state.h"
-#include "tables.h"
-#include "z_zone.h"
+#include <p_scroll.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <m_bbox.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_defs.h>
+#include <r_main.h>
+#include <r_state.h>
+#include <tables.h>
+#include <z_zone.h>
 
 #define SCROLL_SHIFT 5        // a line's length >> this is its scroll per tic
 #define CARRYFACTOR  6144     // conveyors move objects 3/32 of the flat's speed

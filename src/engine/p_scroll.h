@@ -3,9 +3,9 @@
 #ifndef P_SCROLL_H
 #define P_SCROLL_H
 
-#include "d_think.h"
-#include "vorntype.h"
-#include "m_fixed.h"
+#include <d_think.h>
+#include <vorntype.h>
+#include <m_fixed.h>
 
 struct line_t;
 struct mobj_t;

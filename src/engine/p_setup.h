@@ -2,8 +2,8 @@
 #ifndef P_SETUP_H
 #define P_SETUP_H
 
-#include "vorndata.h"
-#include "vorndef.h"
+#include <vorndata.h>
+#include <vorndef.h>
 
 // Start positions gathered while the map things are spawned.
 extern mapthing_t  playerstarts[MAXPLAYERS];

@@ -1,13 +1,13 @@
 // Line of sight between two map objects: the REJECT table, fake floors,
 // then a walk of the BSP tree along the sight line that narrows a window of
 // visible slopes at every two-sided line it crosses.
-#include "vorndata.h"
-#include "i_system.h"
-#include "m_bbox.h"
-#include "p_local.h"
-#include "p_mobj.h"
-#include "r_main.h"
-#include "r_state.h"
+#include <vorndata.h>
+#include <i_system.h>
+#include <m_bbox.h>
+#include <p_local.h>
+#include <p_mobj.h>
+#include <r_main.h>
+#include <r_state.h>
 
 // State of one check; slopes are heights per unit of trace fraction,
 // relative to the eye.

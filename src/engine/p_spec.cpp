@@ -16,25 +16,25 @@
 
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "info.h"
-#include "m_argv.h"
-#include "m_random.h"
-#include "p_inter.h"
-#include "p_local.h"
-#include "p_mobj.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "r_data.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <info.h>
+#include <m_argv.h>
+#include <m_random.h>
+#include <p_inter.h>
+#include <p_local.h>
+#include <p_mobj.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_data.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 boolean levelTimer;
 int     levelTimeCount;

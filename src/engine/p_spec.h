@@ -2,9 +2,9 @@
 #ifndef P_SPEC_H
 #define P_SPEC_H
 
-#include "d_think.h"
-#include "vorntype.h"
-#include "m_fixed.h"
+#include <d_think.h>
+#include <vorntype.h>
+#include <m_fixed.h>
 
 struct line_t;
 struct mobj_t;

@@ -10,16 +10,16 @@
 
 #include <vector>
 
-#include "vornstat.h"
-#include "i_system.h"
-#include "p_spec.h"
-#include "r_data.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <vornstat.h>
+#include <i_system.h>
+#include <p_spec.h>
+#include <r_data.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 button_t buttonlist[MAXBUTTONS];
 

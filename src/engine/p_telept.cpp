@@ -3,21 +3,21 @@
 // line to another.
 #include <stdlib.h>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "info.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "p_user.h"
-#include "r_defs.h"
-#include "r_main.h"
-#include "r_state.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "tables.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <info.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <p_user.h>
+#include <r_defs.h>
+#include <r_main.h>
+#include <r_state.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <tables.h>
 
 // Corrections of one raw unit that may push a line teleporter's exit point
 // onto the right side of the exit line.

@@ -12,15 +12,15 @@
 // back so the walk never follows a freed link.
 #include <stddef.h>
 
-#include "vornstat.h"
-#include "d_player.h"
-#include "info.h"
-#include "g_game.h"
-#include "p_mobj.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "p_user.h"
-#include "z_zone.h"
+#include <vornstat.h>
+#include <d_player.h>
+#include <info.h>
+#include <g_game.h>
+#include <p_mobj.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <p_user.h>
+#include <z_zone.h>
 
 thinker_t  thinkercap;
 thinker_t  thinkerclasscap[NUMTHCLASS];

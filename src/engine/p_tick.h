@@ -2,7 +2,7 @@
 #ifndef P_TICK_H
 #define P_TICK_H
 
-#include "d_think.h"
+#include <d_think.h>
 
 struct mobj_t;
 

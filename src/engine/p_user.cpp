@@ -6,19 +6,19 @@
 // (player->momx, player->momy), which only the player's own thrust feeds.
 // The view bobs from the second, so a player coasting on ice or carried by
 // a conveyor does not bob, and one walking on ice bobs as on any floor.
-#include "p_user.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "p_pspr.h"
-#include "p_spec.h"
-#include "p_tick.h"
-#include "r_defs.h"
-#include "r_main.h"
-#include "tables.h"
+#include <p_user.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_pspr.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_defs.h>
+#include <r_main.h>
+#include <tables.h>
 
 #define ANG5        (ANG90 / 18)          // turn of the death view per tic
 #define MAXBOB      0x100000              // 16 units: the largest bob

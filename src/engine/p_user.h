@@ -2,9 +2,9 @@
 #ifndef P_USER_H
 #define P_USER_H
 
-#include "vorntype.h"
-#include "m_fixed.h"
-#include "tables.h"
+#include <vorntype.h>
+#include <m_fixed.h>
+#include <tables.h>
 
 struct player_t;
 

@@ -7,21 +7,21 @@
 // most n / 2 + 1 ranges plus the sentinels, and the array cannot overflow.
 #include <string.h>
 
-#include "vorntype.h"
-#include "vornstat.h"
-#include "i_system.h"
-#include "m_bbox.h"
-#include "vorndata.h"
-#include "d_player.h"
-#include "p_mobj.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "r_main.h"
-#include "r_plane.h"
-#include "r_segs.h"
-#include "r_sky.h"
-#include "r_things.h"
-#include "r_bsp.h"
+#include <vorntype.h>
+#include <vornstat.h>
+#include <i_system.h>
+#include <m_bbox.h>
+#include <vorndata.h>
+#include <d_player.h>
+#include <p_mobj.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <r_main.h>
+#include <r_plane.h>
+#include <r_segs.h>
+#include <r_sky.h>
+#include <r_things.h>
+#include <r_bsp.h>
 
 seg_t    *curline;
 side_t   *sidedef;

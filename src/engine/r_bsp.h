@@ -3,9 +3,9 @@
 #ifndef R_BSP_H
 #define R_BSP_H
 
-#include "vorntype.h"
-#include "tables.h"
-#include "r_defs.h"
+#include <vorntype.h>
+#include <tables.h>
+#include <r_defs.h>
 
 // Walk state shared with the wall code.
 extern seg_t    *curline;

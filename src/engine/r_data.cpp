@@ -19,23 +19,23 @@
 
 #include <string>
 
-#include "vorntype.h"
-#include "vorndef.h"
-#include "vornstat.h"
-#include "i_system.h"
-#include "m_argv.h"
-#include "z_zone.h"
-#include "w_wad.h"
-#include "v_video.h"
-#include "d_main.h"
-#include "i_video.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "r_data.h"
-#include "r_sky.h"
-#include "r_things.h"
-#include "p_tick.h"
-#include "p_mobj.h"
+#include <vorntype.h>
+#include <vorndef.h>
+#include <vornstat.h>
+#include <i_system.h>
+#include <m_argv.h>
+#include <z_zone.h>
+#include <w_wad.h>
+#include <v_video.h>
+#include <d_main.h>
+#include <i_video.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <r_data.h>
+#include <r_sky.h>
+#include <r_things.h>
+#include <p_tick.h>
+#include <p_mobj.h>
 
 int          numtextures;
 texture_t  **textures;

@@ -3,9 +3,9 @@
 #ifndef R_DATA_H
 #define R_DATA_H
 
-#include "vorntype.h"
-#include "m_fixed.h"
-#include "r_draw.h"
+#include <vorntype.h>
+#include <m_fixed.h>
+#include <r_draw.h>
 
 // One patch placement of a texture.
 struct texpatch_t {

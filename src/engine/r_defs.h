@@ -11,10 +11,10 @@
 
 #include <stdint.h>
 
-#include "vorntype.h"
-#include "d_think.h"
-#include "m_fixed.h"
-#include "tables.h"
+#include <vorntype.h>
+#include <d_think.h>
+#include <m_fixed.h>
+#include <tables.h>
 
 struct mobj_t;
 struct msecnode_t;

@@ -7,16 +7,16 @@
 // checked against the largest screen; the span drawer trusts its caller.
 #include <string.h>
 
-#include "vorntype.h"
-#include "vorndef.h"
-#include "vornstat.h"
-#include "i_system.h"
-#include "z_zone.h"
-#include "w_wad.h"
-#include "v_video.h"
-#include "m_menu.h"
-#include "r_main.h"
-#include "r_draw.h"
+#include <vorntype.h>
+#include <vorndef.h>
+#include <vornstat.h>
+#include <i_system.h>
+#include <z_zone.h>
+#include <w_wad.h>
+#include <v_video.h>
+#include <m_menu.h>
+#include <r_main.h>
+#include <r_draw.h>
 
 int           dc_x, dc_yl, dc_yh;
 fixed_t       dc_iscale, dc_texturemid;

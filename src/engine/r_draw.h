@@ -3,9 +3,9 @@
 #ifndef R_DRAW_H
 #define R_DRAW_H
 
-#include "vorntype.h"
-#include "m_fixed.h"
-#include "v_screen.h"
+#include <vorntype.h>
+#include <m_fixed.h>
+#include <v_screen.h>
 
 typedef byte lighttable_t;
 

@@ -4,11 +4,11 @@
 #ifndef R_MAIN_H
 #define R_MAIN_H
 
-#include "vorntype.h"
-#include "m_fixed.h"
-#include "tables.h"
-#include "r_defs.h"
-#include "r_draw.h"
+#include <vorntype.h>
+#include <m_fixed.h>
+#include <tables.h>
+#include <r_defs.h>
+#include <r_draw.h>
 
 struct player_t;
 

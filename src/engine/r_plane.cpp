@@ -9,19 +9,19 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "vorntype.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "z_zone.h"
-#include "w_wad.h"
-#include "r_defs.h"
-#include "r_state.h"
-#include "r_main.h"
-#include "r_data.h"
-#include "r_draw.h"
-#include "r_sky.h"
-#include "r_plane.h"
+#include <vorntype.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <z_zone.h>
+#include <w_wad.h>
+#include <r_defs.h>
+#include <r_state.h>
+#include <r_main.h>
+#include <r_data.h>
+#include <r_draw.h>
+#include <r_sky.h>
+#include <r_plane.h>
 
 #define MAXVISPLANES 128    // hash buckets
 #define MAXOPENINGS  (MAX_SCREENWIDTH * MAX_SCREENHEIGHT)

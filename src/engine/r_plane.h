@@ -3,9 +3,9 @@
 #ifndef R_PLANE_H
 #define R_PLANE_H
 
-#include "vorntype.h"
-#include "m_fixed.h"
-#include "v_screen.h"
+#include <vorntype.h>
+#include <m_fixed.h>
+#include <v_screen.h>
 
 // A row value of an unused column.
 #define VP_UNUSED 0xffff

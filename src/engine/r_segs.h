@@ -3,11 +3,11 @@
 #ifndef R_SEGS_H
 #define R_SEGS_H
 
-#include "vorntype.h"
-#include "m_fixed.h"
-#include "tables.h"
-#include "r_defs.h"
-#include "r_draw.h"
+#include <vorntype.h>
+#include <m_fixed.h>
+#include <tables.h>
+#include <r_defs.h>
+#include <r_draw.h>
 
 // Silhouette bits of a draw segment.
 #define SIL_NONE   0

@@ -1,6 +1,6 @@
 // The sky: its texture, its flat and the row drawn at the view's centre.
-#include "m_fixed.h"
-#include "r_sky.h"
+#include <m_fixed.h>
+#include <r_sky.h>
 
 int     skyflatnum;
 int     skytexture;

@@ -2,7 +2,7 @@
 #ifndef R_SKY_H
 #define R_SKY_H
 
-#include "m_fixed.h"
+#include <m_fixed.h>
 
 // Name of the flat that shows the sky.
 #define SKYFLATNAME "F_SKY1"

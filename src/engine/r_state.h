@@ -3,7 +3,7 @@
 #ifndef R_STATE_H
 #define R_STATE_H
 
-#include "r_defs.h"
+#include <r_defs.h>
 
 extern int          numvertexes;
 extern vertex_t    *vertexes;

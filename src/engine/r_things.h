@@ -4,11 +4,11 @@
 #ifndef R_THINGS_H
 #define R_THINGS_H
 
-#include "vorntype.h"
-#include "m_fixed.h"
-#include "r_defs.h"
-#include "r_draw.h"
-#include "v_video.h"
+#include <vorntype.h>
+#include <m_fixed.h>
+#include <r_defs.h>
+#include <r_draw.h>
+#include <v_video.h>
 
 #define MAXSPRITEFRAMES 29   // frame letters 'A' to ']'
 

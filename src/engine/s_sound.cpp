@@ -13,18 +13,18 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "vornstat.h"
-#include "i_sound.h"
-#include "i_system.h"
-#include "m_fixed.h"
-#include "m_random.h"
-#include "p_mobj.h"
-#include "r_main.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "tables.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <vornstat.h>
+#include <i_sound.h>
+#include <i_system.h>
+#include <m_fixed.h>
+#include <m_random.h>
+#include <p_mobj.h>
+#include <r_main.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <tables.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 int snd_SfxVolume = 8, snd_MusicVolume = 8, numChannels = 32, pitched_sounds;
 int idmusnum = -1;

@@ -1,7 +1,7 @@
 // The game's sound effect and music tables.
 #include <stddef.h>
 
-#include "sounds.h"
+#include <sounds.h>
 
 // Columns: name, singularity, priority, link, pitch, volume, data,
 // usefulness, lump number, data length.

@@ -1,11 +1,11 @@
 // Status bar widgets: drawing numbers, percentages and icons.
-#include "st_lib.h"
+#include <st_lib.h>
 
-#include "i_system.h"
-#include "m_swap.h"
-#include "st_stuff.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <i_system.h>
+#include <m_swap.h>
+#include <st_stuff.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 patch_t *sttminus;
 

@@ -8,8 +8,8 @@
 #ifndef ST_LIB_H
 #define ST_LIB_H
 
-#include "vorntype.h"
-#include "v_video.h"
+#include <vorntype.h>
+#include <v_video.h>
 
 // Top row of the status bar on the logical screen, its width and height.
 #define ST_Y      168

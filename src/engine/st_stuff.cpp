@@ -8,22 +8,22 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "st_stuff.h"
+#include <st_stuff.h>
 
-#include "am_map.h"
-#include "d_items.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "i_system.h"
-#include "i_video.h"
-#include "m_cheat.h"
-#include "m_random.h"
-#include "p_mobj.h"
-#include "r_main.h"
-#include "st_lib.h"
-#include "v_video.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <am_map.h>
+#include <d_items.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <i_system.h>
+#include <i_video.h>
+#include <m_cheat.h>
+#include <m_random.h>
+#include <p_mobj.h>
+#include <r_main.h>
+#include <st_lib.h>
+#include <v_video.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 int sts_always_red = 1, sts_pct_always_gray, sts_traditional_keys = 1;
 int health_red = 25, health_yellow = 50, health_green = 100;

@@ -2,8 +2,8 @@
 #ifndef ST_STUFF_H
 #define ST_STUFF_H
 
-#include "vorntype.h"
-#include "d_event.h"
+#include <vorntype.h>
+#include <d_event.h>
 
 // Settings of the status bar and of the HUD numbers' colours.
 extern int sts_always_red;        // numbers in the pictures' own red

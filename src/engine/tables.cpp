@@ -6,7 +6,7 @@
 // below and applied after the rule so that demos replay bit for bit.
 #include <math.h>
 
-#include "tables.h"
+#include <tables.h>
 
 fixed_t finesine[5 * FINEANGLES / 4];
 fixed_t *const finecosine = &finesine[FINEANGLES / 4];

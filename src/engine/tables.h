@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "m_fixed.h"
+#include <m_fixed.h>
 
 #define FINEANGLES       8192
 #define FINEMASK         (FINEANGLES - 1)

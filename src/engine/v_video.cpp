@@ -14,11 +14,11 @@
 #include <string.h>
 #include <vector>
 
-#include "vorntype.h"
-#include "i_system.h"
-#include "v_video.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <vorntype.h>
+#include <i_system.h>
+#include <v_video.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 byte *screens[NUMSCREENS];
 

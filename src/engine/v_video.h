@@ -2,8 +2,8 @@
 #ifndef V_VIDEO_H
 #define V_VIDEO_H
 
-#include "vorntype.h"
-#include "v_screen.h"
+#include <vorntype.h>
+#include <v_screen.h>
 
 // A picture lump, all numbers little-endian. The header is followed by one
 // 32-bit offset per column, counted from the start of the lump, to the

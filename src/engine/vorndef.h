@@ -3,7 +3,7 @@
 #ifndef VORNDEF_H
 #define VORNDEF_H
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 // The edition of the IWAD, decided at start-up.
 enum GameMode_t {

@@ -1,5 +1,5 @@
 // Global game state shared by many units (see vornstat.h).
-#include "vornstat.h"
+#include <vornstat.h>
 
 GameMode_t    gamemode = indetermined;
 GameMission_t gamemission = vorn;

@@ -6,9 +6,9 @@
 
 #include <stdio.h>
 
-#include "vorntype.h"
-#include "vorndef.h"
-#include "d_player.h"
+#include <vorntype.h>
+#include <vorndef.h>
+#include <d_player.h>
 
 // Edition of the data, decided by the IWAD search.
 extern GameMode_t    gamemode;

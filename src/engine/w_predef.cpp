@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "w_wad.h"
+#include <w_wad.h>
 
 namespace {
 

@@ -27,10 +27,10 @@
 #include <string>
 #include <vector>
 
-#include "w_wad.h"
-#include "i_system.h"
-#include "i_video.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <i_system.h>
+#include <i_video.h>
+#include <z_zone.h>
 
 lumpinfo_t *lumpinfo;
 int numlumps;

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 // File header: 12 bytes, little-endian.
 struct wadinfo_t {

@@ -17,18 +17,18 @@
 
 #include <stdint.h>
 
-#include "d_deh.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "m_random.h"
-#include "s_sound.h"
-#include "sounds.h"
-#include "v_video.h"
-#include "w_wad.h"
-#include "wi_stuff.h"
-#include "z_zone.h"
+#include <d_deh.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <m_random.h>
+#include <s_sound.h>
+#include <sounds.h>
+#include <v_video.h>
+#include <w_wad.h>
+#include <wi_stuff.h>
+#include <z_zone.h>
 
 // Positions on the logical screen.
 #define WI_TITLEY     2

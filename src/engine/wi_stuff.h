@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "vorndef.h"
+#include <vorndef.h>
 
 // Levels with a name picture: per episode of the episodic editions, and in
 // the one campaign of the commercial edition.

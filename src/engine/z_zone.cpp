@@ -19,11 +19,11 @@
 #include <string.h>
 #include <stdint.h>
 
-#include "z_zone.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "m_argv.h"
+#include <z_zone.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <m_argv.h>
 
 struct memblock_t {
   uint32_t signature;   // ZONEID in a live block, 0 otherwise

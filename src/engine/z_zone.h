@@ -4,7 +4,7 @@
 
 #include <stddef.h>
 
-#include "vorntype.h"
+#include <vorntype.h>
 
 // Purge tags, in order of permanence. Blocks tagged PU_CACHE or higher may
 // be released whenever space is needed; they must have an owner pointer.

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "am_map.h"
-#include "d_deh.h"
-#include "vorndata.h"
-#include "vornstat.h"
-#include "m_misc.h"
+#include <am_map.h>
+#include <d_deh.h>
+#include <vorndata.h>
+#include <vornstat.h>
+#include <m_misc.h>
 #include "play_level.h"
-#include "v_screen.h"
-#include "v_video.h"
+#include <v_screen.h>
+#include <v_video.h>
 
 namespace {
 

@@ -18,22 +18,22 @@
 #include <string>
 #include <vector>
 
-#include "d_deh.h"
-#include "d_items.h"
-#include "d_main.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "m_argv.h"
-#include "m_cheat.h"
-#include "p_action.h"
-#include "p_inter.h"
-#include "p_pspr.h"
+#include <d_deh.h>
+#include <d_items.h>
+#include <d_main.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <m_argv.h>
+#include <m_cheat.h>
+#include <p_action.h>
+#include <p_inter.h>
+#include <p_pspr.h>
 #include "program_run.h"
-#include "sounds.h"
+#include <sounds.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The weapon table against the state numbers the weapon code depends on.
 #include <gtest/gtest.h>
 
-#include "d_items.h"
+#include <d_items.h>
 
 TEST(WeaponTableTest, RowsByNumber)
 {

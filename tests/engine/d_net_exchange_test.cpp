@@ -5,10 +5,10 @@
 
 #include <string.h>
 
-#include "d_net.h"
-#include "vornstat.h"
+#include <d_net.h>
+#include <vornstat.h>
 #include "game_fixture.h"
-#include "z_zone.h"
+#include <z_zone.h>
 
 struct TicExchangeTest : GameFixture {
   void start(const std::vector<std::string> &args = {})

@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
-#include "d_net.h"
-#include "vornstat.h"
-#include "i_system.h"
-#include "m_argv.h"
+#include <d_net.h>
+#include <vornstat.h>
+#include <i_system.h>
+#include <m_argv.h>
 
 TEST(TicLoopTest, GameFollowsTheClock)
 {

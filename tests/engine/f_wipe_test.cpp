@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <string.h>
 #include <vector>
-#include "f_wipe.h"
-#include "m_random.h"
-#include "v_video.h"
+#include <f_wipe.h>
+#include <m_random.h>
+#include <v_video.h>
 
 namespace {
 

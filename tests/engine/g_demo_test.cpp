@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "info.h"
-#include "p_mobj.h"
+#include <info.h>
+#include <p_mobj.h>
 
 using namespace vornfix;
 

@@ -6,14 +6,14 @@
 
 #include <string.h>
 
-#include "d_event.h"
-#include "vornkeys.h"
+#include <d_event.h>
+#include <vornkeys.h>
 #include "game_fixture.h"
-#include "info.h"
-#include "m_menu.h"
-#include "m_misc.h"
-#include "p_inter.h"
-#include "p_mobj.h"
+#include <info.h>
+#include <m_menu.h>
+#include <m_misc.h>
+#include <p_inter.h>
+#include <p_mobj.h>
 
 using namespace vornfix;
 

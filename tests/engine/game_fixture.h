@@ -12,23 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "d_main.h"
-#include "d_net.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
+#include <d_main.h>
+#include <d_net.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
 #include "level_load.h"
-#include "m_argv.h"
-#include "m_random.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "p_setup.h"
-#include "p_tick.h"
-#include "r_data.h"
+#include <m_argv.h>
+#include <m_random.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_setup.h>
+#include <p_tick.h>
+#include <r_data.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 // A tic clock the tests move by hand.
 inline int fake_now;

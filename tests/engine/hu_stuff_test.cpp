@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "d_deh.h"
-#include "d_player.h"
-#include "vornkeys.h"
-#include "vornstat.h"
-#include "hu_lib.h"
-#include "hu_stuff.h"
+#include <d_deh.h>
+#include <d_player.h>
+#include <vornkeys.h>
+#include <vornstat.h>
+#include <hu_lib.h>
+#include <hu_stuff.h>
 #include "level_load.h"
-#include "m_menu.h"
-#include "m_misc.h"
-#include "r_draw.h"
-#include "r_main.h"
-#include "st_stuff.h"
-#include "v_video.h"
+#include <m_menu.h>
+#include <m_misc.h>
+#include <r_draw.h>
+#include <r_main.h>
+#include <st_stuff.h>
+#include <v_video.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

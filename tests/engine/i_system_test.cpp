@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
-#include "vornstat.h"
-#include "i_system.h"
-#include "m_argv.h"
+#include <vornstat.h>
+#include <i_system.h>
+#include <m_argv.h>
 
 TEST(SystemDeathTest, ErrorEndsWithMinusOneAndItsMessage)
 {

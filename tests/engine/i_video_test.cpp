@@ -13,19 +13,19 @@
 
 #include <SDL.h>
 
-#include "d_event.h"
+#include <d_event.h>
 #include "vornfix.h"
-#include "vornkeys.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "i_video.h"
-#include "m_argv.h"
-#include "m_misc.h"
-#include "r_main.h"
-#include "v_video.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <vornkeys.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <i_video.h>
+#include <m_argv.h>
+#include <m_misc.h>
+#include <r_main.h>
+#include <v_video.h>
+#include <w_wad.h>
+#include <z_zone.h>
 
 // Found by argument lookup, so they live beside event_t.
 static bool operator==(const event_t &a, const event_t &b)

@@ -5,10 +5,10 @@
 #include <set>
 #include <string.h>
 
-#include "info.h"
-#include "m_fixed.h"
-#include "p_action.h"
-#include "sounds.h"
+#include <info.h>
+#include <m_fixed.h>
+#include <p_action.h>
+#include <sounds.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "d_iwad.h"
+#include <d_iwad.h>
 #include "program_run.h"
 #include "vornfix.h"
 

@@ -1,9 +1,9 @@
 // Fixed-point arithmetic, fine-angle tables and bounding boxes.
 #include <gtest/gtest.h>
 
-#include "m_bbox.h"
-#include "m_fixed.h"
-#include "tables.h"
+#include <m_bbox.h>
+#include <m_fixed.h>
+#include <tables.h>
 
 TEST(FixedMul, ProductsShiftArithmetically)
 {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "hu_stuff.h"
-#include "m_misc.h"
-#include "v_screen.h"
-#include "v_video.h"
+#include <hu_stuff.h>
+#include <m_misc.h>
+#include <v_screen.h>
+#include <v_video.h>
 #include "vornfix.h"
-#include "z_zone.h"
+#include <z_zone.h>
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "m_argv.h"
-#include "m_misc.h"
-#include "v_screen.h"
-#include "v_video.h"
+#include <m_argv.h>
+#include <m_misc.h>
+#include <v_screen.h>
+#include <v_video.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "d_main.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "hu_stuff.h"
-#include "m_argv.h"
-#include "m_menu.h"
-#include "m_misc.h"
-#include "s_sound.h"
-#include "z_zone.h"
+#include <d_main.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <hu_stuff.h>
+#include <m_argv.h>
+#include <m_menu.h>
+#include <m_misc.h>
+#include <s_sound.h>
+#include <z_zone.h>
 
 namespace {
 

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "am_map.h"
-#include "g_game.h"
-#include "hu_stuff.h"
-#include "m_argv.h"
-#include "m_menu.h"
-#include "m_misc.h"
-#include "s_sound.h"
-#include "v_screen.h"
-#include "v_video.h"
+#include <am_map.h>
+#include <g_game.h>
+#include <hu_stuff.h>
+#include <m_argv.h>
+#include <m_menu.h>
+#include <m_misc.h>
+#include <s_sound.h>
+#include <v_screen.h>
+#include <v_video.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

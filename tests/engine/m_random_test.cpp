@@ -1,9 +1,9 @@
 // Random classes, seeding and the old-table mode.
 #include <gtest/gtest.h>
 
-#include "vornstat.h"
-#include "g_game.h"
-#include "m_random.h"
+#include <vornstat.h>
+#include <g_game.h>
+#include <m_random.h>
 
 namespace {
 

@@ -9,14 +9,14 @@
 
 #include <vector>
 
-#include "vornstat.h"
-#include "g_game.h"
-#include "m_random.h"
-#include "p_spec.h"
-#include "p_tick.h"
+#include <vornstat.h>
+#include <g_game.h>
+#include <m_random.h>
+#include <p_spec.h>
+#include <p_tick.h>
 #include "play_level.h"
-#include "r_defs.h"
-#include "r_state.h"
+#include <r_defs.h>
+#include <r_state.h>
 #include "vornfix.h"
 
 namespace movers {

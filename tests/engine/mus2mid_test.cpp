@@ -5,10 +5,10 @@
 #include <string.h>
 #include <vector>
 
-#include "m_argv.h"
-#include "mus2mid.h"
+#include <m_argv.h>
+#include <mus2mid.h>
 #include "vornfix.h"
-#include "z_zone.h"
+#include <z_zone.h>
 
 namespace {
 

@@ -3,9 +3,9 @@
 // resuming crushers through the active list.
 #include <gtest/gtest.h>
 
-#include "info.h"
+#include <info.h>
 #include "mover_level.h"
-#include "p_mobj.h"
+#include <p_mobj.h>
 
 using namespace movers;
 

@@ -5,12 +5,12 @@
 
 #include <string.h>
 
-#include "d_deh.h"
-#include "d_player.h"
-#include "vorndef.h"
-#include "info.h"
+#include <d_deh.h>
+#include <d_player.h>
+#include <vorndef.h>
+#include <info.h>
 #include "mover_level.h"
-#include "p_mobj.h"
+#include <p_mobj.h>
 
 using namespace movers;
 

@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "m_random.h"
-#include "p_action.h"
-#include "p_enemy.h"
-#include "p_inter.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "p_tick.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <m_random.h>
+#include <p_action.h>
+#include <p_enemy.h>
+#include <p_inter.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_tick.h>
 #include "play_level.h"
-#include "r_main.h"
-#include "r_state.h"
+#include <r_main.h>
+#include <r_state.h>
 #include "vornfix.h"
 
 namespace {

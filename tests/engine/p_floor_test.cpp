@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "d_player.h"
-#include "info.h"
+#include <d_player.h>
+#include <info.h>
 #include "mover_level.h"
-#include "p_mobj.h"
-#include "r_data.h"
+#include <p_mobj.h>
+#include <r_data.h>
 
 using namespace movers;
 

@@ -9,24 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "m_argv.h"
-#include "p_local.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <m_argv.h>
+#include <p_local.h>
 #include "play_level.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "p_setup.h"
-#include "p_tick.h"
-#include "r_data.h"
-#include "r_main.h"
-#include "r_sky.h"
-#include "r_state.h"
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_setup.h>
+#include <p_tick.h>
+#include <r_data.h>
+#include <r_main.h>
+#include <r_sky.h>
+#include <r_state.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

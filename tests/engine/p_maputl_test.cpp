@@ -3,9 +3,9 @@
 
 #include <string.h>
 
-#include "m_bbox.h"
-#include "p_local.h"
-#include "r_defs.h"
+#include <m_bbox.h>
+#include <p_local.h>
+#include <r_defs.h>
 
 namespace {
 

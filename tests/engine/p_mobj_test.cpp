@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "m_argv.h"
-#include "p_mobj.h"
-#include "p_setup.h"
-#include "p_tick.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <m_argv.h>
+#include <p_mobj.h>
+#include <p_setup.h>
+#include <p_tick.h>
 #include "play_level.h"
-#include "r_state.h"
-#include "z_zone.h"
+#include <r_state.h>
+#include <z_zone.h>
 
 namespace {
 

@@ -3,10 +3,10 @@
 // lifts stopped and restarted, and toggle floors.
 #include <gtest/gtest.h>
 
-#include "vornstat.h"
-#include "info.h"
+#include <vornstat.h>
+#include <info.h>
 #include "mover_level.h"
-#include "p_mobj.h"
+#include <p_mobj.h>
 
 using namespace movers;
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "level_load.h"
-#include "m_menu.h"
-#include "m_random.h"
-#include "p_action.h"
-#include "p_map.h"
+#include <m_menu.h>
+#include <m_random.h>
+#include <p_action.h>
+#include <p_map.h>
 #include "player_level.h"
 
 namespace {

@@ -8,19 +8,19 @@
 
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "p_scroll.h"
-#include "p_spec.h"
-#include "p_tick.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_scroll.h>
+#include <p_spec.h>
+#include <p_tick.h>
 #include "play_level.h"
-#include "r_defs.h"
-#include "r_state.h"
+#include <r_defs.h>
+#include <r_state.h>
 #include "vornfix.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "level_load.h"
-#include "m_bbox.h"
-#include "r_data.h"
+#include <m_bbox.h>
+#include <r_data.h>
 
 using namespace levelload;
 using vornfix::Bytes;

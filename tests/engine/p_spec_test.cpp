@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
 #include "level_load.h"
-#include "m_random.h"
-#include "p_local.h"
-#include "p_map.h"
-#include "p_mobj.h"
-#include "p_spec.h"
-#include "p_tick.h"
+#include <m_random.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_spec.h>
+#include <p_tick.h>
 #include "player_level.h"
-#include "r_data.h"
-#include "r_state.h"
-#include "tables.h"
-#include "w_wad.h"
+#include <r_data.h>
+#include <r_state.h>
+#include <tables.h>
+#include <w_wad.h>
 
 namespace {
 

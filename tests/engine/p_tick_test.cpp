@@ -4,14 +4,14 @@
 #include <string.h>
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "m_argv.h"
-#include "p_mobj.h"
-#include "p_tick.h"
-#include "z_zone.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <m_argv.h>
+#include <p_mobj.h>
+#include <p_tick.h>
+#include <z_zone.h>
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "level_load.h"
-#include "p_inter.h"
+#include <p_inter.h>
 #include "player_level.h"
-#include "tables.h"
+#include <tables.h>
 
 namespace {
 

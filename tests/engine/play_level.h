@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "d_player.h"
-#include "vornstat.h"
+#include <d_player.h>
+#include <vornstat.h>
 #include "level_load.h"
-#include "p_setup.h"
-#include "r_data.h"
-#include "r_sky.h"
+#include <p_setup.h>
+#include <r_data.h>
+#include <r_sky.h>
 #include "vornfix.h"
-#include "z_zone.h"
+#include <z_zone.h>
 
 struct PlayLevelTest : testing::Test {
   void SetUp() override { levelload::fresh_zone(); }

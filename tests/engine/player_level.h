@@ -8,18 +8,18 @@
 
 #include <string.h>
 
-#include "d_items.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "info.h"
-#include "m_random.h"
-#include "p_mobj.h"
-#include "p_pspr.h"
-#include "p_tick.h"
-#include "p_user.h"
+#include <d_items.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <m_random.h>
+#include <p_mobj.h>
+#include <p_pspr.h>
+#include <p_tick.h>
+#include <p_user.h>
 #include "play_level.h"
-#include "r_main.h"
+#include <r_main.h>
 
 struct PlayerLevelTest : PlayLevelTest {
   player_t *p = nullptr;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "vornstat.h"
-#include "r_data.h"
+#include <vornstat.h>
+#include <r_data.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string.h>
 #include <vector>
 
-#include "r_draw.h"
-#include "r_main.h"
-#include "r_data.h"
-#include "z_zone.h"
-#include "tables.h"
-#include "v_video.h"
+#include <r_draw.h>
+#include <r_main.h>
+#include <r_data.h>
+#include <z_zone.h>
+#include <tables.h>
+#include <v_video.h>
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "i_system.h"
+#include <i_system.h>
 #include "level_load.h"
-#include "r_data.h"
-#include "r_draw.h"
-#include "r_main.h"
-#include "r_sky.h"
-#include "v_video.h"
+#include <r_data.h>
+#include <r_draw.h>
+#include <r_main.h>
+#include <r_sky.h>
+#include <v_video.h>
 
 namespace {
 

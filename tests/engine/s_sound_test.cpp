@@ -5,12 +5,12 @@
 
 #include <SDL_mixer.h>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "m_fixed.h"
-#include "p_mobj.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <m_fixed.h>
+#include <p_mobj.h>
 #include "sound_fixture.h"
-#include "tables.h"
+#include <tables.h>
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <stdio.h>
 #include <string>
 
-#include "vornstat.h"
-#include "i_sound.h"
-#include "m_argv.h"
-#include "s_sound.h"
-#include "sounds.h"
+#include <vornstat.h>
+#include <i_sound.h>
+#include <m_argv.h>
+#include <s_sound.h>
+#include <sounds.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 // Two seconds of tone under the pistol, the chaingun falls back to it; a
 // few damaged sounds; two music tracks.

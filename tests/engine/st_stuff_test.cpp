@@ -7,19 +7,19 @@
 
 #include <vector>
 
-#include "d_event.h"
-#include "d_player.h"
-#include "vornstat.h"
+#include <d_event.h>
+#include <d_player.h>
+#include <vornstat.h>
 #include "level_load.h"
-#include "m_swap.h"
-#include "p_mobj.h"
-#include "st_lib.h"
-#include "st_stuff.h"
-#include "tables.h"
-#include "v_video.h"
+#include <m_swap.h>
+#include <p_mobj.h>
+#include <st_lib.h>
+#include <st_stuff.h>
+#include <tables.h>
+#include <v_video.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 using namespace vornfix;
 

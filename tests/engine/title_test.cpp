@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "d_main.h"
-#include "vornstat.h"
+#include <d_main.h>
+#include <vornstat.h>
 
 // One step as seen after D_DoAdvanceDemo: the row of the demo table and the
 // page then shown ("" none: the credits screen; "=" unchanged: a demo row).

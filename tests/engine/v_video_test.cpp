@@ -8,9 +8,9 @@
 
 #include <unistd.h>
 
-#include "v_video.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <v_video.h>
+#include <w_wad.h>
+#include <z_zone.h>
 #include "vornfix.h"
 
 namespace {

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
-#include "i_system.h"
-#include "m_argv.h"
-#include "p_local.h"
-#include "p_mobj.h"
-#include "p_setup.h"
-#include "r_data.h"
-#include "r_main.h"
-#include "r_state.h"
-#include "v_video.h"
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <i_system.h>
+#include <m_argv.h>
+#include <p_local.h>
+#include <p_mobj.h>
+#include <p_setup.h>
+#include <r_data.h>
+#include <r_main.h>
+#include <r_state.h>
+#include <v_video.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 using namespace vornfix;
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "vornfix.h"
-#include "w_wad.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <z_zone.h>
 
 using vornfix::Bytes;
 using vornfix::Wad;

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "d_deh.h"
-#include "d_player.h"
-#include "vornstat.h"
-#include "g_game.h"
+#include <d_deh.h>
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
 #include "level_load.h"
-#include "m_argv.h"
-#include "v_video.h"
+#include <m_argv.h>
+#include <v_video.h>
 #include "vornfix.h"
-#include "w_wad.h"
-#include "wi_stuff.h"
-#include "z_zone.h"
+#include <w_wad.h>
+#include <wi_stuff.h>
+#include <z_zone.h>
 
 using namespace vornfix;
 

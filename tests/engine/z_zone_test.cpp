@@ -5,9 +5,9 @@
 #include <string.h>
 #include <vector>
 
-#include "vornstat.h"
-#include "m_argv.h"
-#include "z_zone.h"
+#include <vornstat.h>
+#include <m_argv.h>
+#include <z_zone.h>
 
 namespace {
 
