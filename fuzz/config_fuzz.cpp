@@ -25,6 +25,7 @@
 #include <d_main.h>
 #include "fuzz_common.h"
 #include <m_argv.h>
+#include <m_defaults.h>
 #include <m_misc.h>
 #include <w_wad.h>
 #include <z_zone.h>

@@ -31,6 +31,8 @@
 #include <m_argv.h>
 #include <m_menu.h>
 #include <m_misc.h>
+#include <m_file.h>
+#include <m_shot.h>
 #include <m_random.h>
 #include <p_inter.h>
 #include <p_local.h>

@@ -1,5 +1,5 @@
-// Configuration defaults and file, the OPTIONS lump, whole-file reading and
-// writing, screenshots and small text drawing.
+// The configuration machinery: reading, writing and looking up the settings
+// of the defaults table (m_defaults), and the OPTIONS lump.
 #ifndef M_MISC_H
 #define M_MISC_H
 
@@ -73,12 +73,6 @@ struct default_t
   config_t         orig_default; // value before the first OPTIONS change; what the file gets
   setup_menu_t    *setup_menu;   // setup-screen item that shows the row (filled by the menus)
 };
-
-// Number of rows of the defaults table (without the terminating row);
-// also the number of hash buckets.
-#define NUMDEFAULTS 221
-
-extern default_t defaults[];
 
 extern char *defaultfile;      // configuration file name once chosen
 extern int   defaults_loaded;  // M_LoadDefaults has run
@@ -162,19 +156,5 @@ void       M_LoadOptions(void);
 default_t *M_LookupDefault(const char *name);
 int        M_ParseOption(const char *line, int wad);
 unsigned   default_hash(const char *name);
-
-// Whole files.
-int M_WriteFile(const char *name, const void *source, int length);
-int M_ReadFile(const char *name, byte **buffer);
-
-// Screenshots.
-void M_ScreenShot(void);
-int  WritePCXfile(const char *filename, const byte *data, int width, int height,
-                  const byte *palette);
-int  WriteBMPfile(const char *filename, const byte *data, int width, int height,
-                  const byte *palette);
-
-// Small-font text straight onto the screen.
-int M_DrawText(int x, int y, boolean direct, const char *string);
 
 #endif

@@ -11,6 +11,7 @@
 #include "game_fixture.h"
 #include <info.h>
 #include <m_menu.h>
+#include <m_defaults.h>
 #include <m_misc.h>
 #include <p_inter.h>
 #include <p_mobj.h>

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include <m_argv.h>
+#include <m_file.h>
 #include <m_misc.h>
+#include <m_shot.h>
+#include <m_text.h>
 #include <v_screen.h>
 #include <v_video.h>
 #include "vornfix.h"

@@ -19,6 +19,7 @@
 #include <hu_stuff.h>
 #include <m_argv.h>
 #include <m_menu.h>
+#include <m_defaults.h>
 #include <m_misc.h>
 #include <s_sound.h>
 #include <z_zone.h>

@@ -16,7 +16,11 @@
 #include <hu_stuff.h>
 #include <m_argv.h>
 #include <m_menu.h>
+#include <m_file.h>
+#include <m_defaults.h>
 #include <m_misc.h>
+#include <m_shot.h>
+#include <m_text.h>
 #include <s_sound.h>
 #include <v_screen.h>
 #include <v_video.h>
