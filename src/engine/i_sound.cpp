@@ -10,6 +10,7 @@
 // channel's own, freed when the channel is released. A channel is busy
 // exactly while its `data` is set; finished channels are noticed by
 // polling once per frame, never from the mixer's thread.
+#include <ctype.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -144,6 +145,7 @@ int I_GetSfxLumpNum(sfxinfo_t *sfx)
   return W_CheckNumForName(name, ns_global);
 }
 
+// Warns once per sound row; lump -1 names the row's own missing lump.
 static void WarnSound(sfxinfo_t *sfx, int lump, const char *why)
 {
   int i = SfxIndex(sfx);
@@ -152,7 +154,15 @@ static void WarnSound(sfxinfo_t *sfx, int lump, const char *why)
       return;
     sfxmarks[i] |= SFX_WARNED;
   }
-  printf("Warning: sound lump %.8s is not played: %s\n", lumpinfo[lump].name, why);
+  char name[9];
+  if (lump >= 0) {
+    snprintf(name, sizeof name, "%.8s", lumpinfo[lump].name);
+  } else {
+    snprintf(name, sizeof name, "DS%s", sfx->name ? sfx->name : "");
+    for (char *c = name; *c; c++)
+      *c = (char)toupper((unsigned char)*c);
+  }
+  printf("Warning: sound lump %s is not played: %s\n", name, why);
 }
 
 // Converts the sound's lump at a pitch. Returns the samples (16-bit stereo
@@ -165,8 +175,10 @@ static void *ConvertSound(sfxinfo_t *sfx, int pitch, int permanent, uint32_t *by
   int lump = I_GetSfxLumpNum(sfx);
   if (lump < 0)
     lump = W_CheckNumForName("DSPISTOL", ns_global);
-  if (lump < 0)
+  if (lump < 0) {
+    WarnSound(sfx, -1, "neither it nor DSPISTOL is in the WADs");
     return nullptr;
+  }
 
   int len = W_LumpLength(lump);
   if (len <= SND_HEADER) {

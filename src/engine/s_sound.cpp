@@ -282,11 +282,17 @@ void S_ChangeMusic(int musicnum, int looping)
     return;
   S_StopMusic();
 
+  // a WAD may lack any track: the first request warns, every one plays
+  // silence; -1 marks a name looked up and not found
   if (!music->lumpnum) {
     char name[9];
-    snprintf(name, sizeof name, "d_%s", music->name);
-    music->lumpnum = W_GetNumForName(name);
+    snprintf(name, sizeof name, "d_%s", music->name ? music->name : "");
+    music->lumpnum = W_CheckNumForName(name);
+    if (music->lumpnum < 0)
+      printf("S_ChangeMusic: no music lump %s, playing none\n", name);
   }
+  if (music->lumpnum < 0)
+    return;
   music->data = W_CacheLumpNum(music->lumpnum, PU_STATIC);
   music->handle = I_RegisterSong(music->data, W_LumpLength(music->lumpnum));
   I_PlaySong(music->handle, looping);
