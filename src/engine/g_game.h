@@ -17,6 +17,11 @@ boolean G_CheckDemoStatus(void);
 
 // Rules in force: below 200 those of the first game engine, 203 current.
 extern int demo_version;
+// The rules this build plays by and records demos with.
+#define DEMO_VERSION 203
+
+// A tic record stores moves as signed bytes, and -128 is the demo end marker.
+#define MAXCMDMOVE 127
 // Separate random stream per class, mixed with the game time.
 extern int demo_insurance;
 
@@ -113,6 +118,10 @@ extern int angleturn[3];
 extern int gamekeydown[NUMKEYS];
 extern boolean sendpause;       // the pause key was pressed: send a pause command
 extern boolean sendsave;        // a save was asked for: send a save command
+extern int gamemousebuttons[3];     // left, right, middle
+extern int gamejoybuttons[4];
+extern int mousex, mousey;      // motion since the last tic command
+extern int joyxmove, joyymove;
 
 // Savegame request and description (the savegame driver uses them too).
 extern int  savegameslot;
@@ -151,6 +160,10 @@ const byte *G_ReadOptions(const byte *p);
 void G_InitNew(skill_t skill, int episode, int map);
 void G_DeferedInitNew(skill_t skill, int episode, int map);
 void G_DoNewGame(void);
+// Brings a requested level into the ranges the edition has.
+void G_ClampLevel(skill_t *skill, int *episode, int *map);
+// The lump name of a level.
+void G_MapName(char *name, size_t size, int episode, int map);
 void G_DoLoadLevel(void);
 void G_ExitLevel(void);
 void G_SecretExitLevel(void);

@@ -2,25 +2,19 @@
 // order the file is written.
 
 #include <m_defaults.h>
-#include <m_misc.h>
 #include <am_map.h>
 #include <d_main.h>
-#include <vornstat.h>
 #include <g_game.h>
 #include <hu_stuff.h>
 #include <i_sound.h>
 #include <i_system.h>
 #include <i_video.h>
-#include <m_argv.h>
 #include <m_menu.h>
 #include <r_data.h>
 #include <r_main.h>
 #include <s_sound.h>
-#include <sounds.h>
 #include <st_stuff.h>
 #include <v_video.h>
-#include <w_wad.h>
-#include <z_zone.h>
 
 #define N(v)    {.i = &(v)}
 #define S(v)    {.s = &(v)}

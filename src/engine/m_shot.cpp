@@ -5,7 +5,6 @@
 #include <string.h>
 #include <unistd.h>
 
-#include <m_shot.h>
 #include <vornstat.h>
 #include <g_game.h>
 #include <i_video.h>
