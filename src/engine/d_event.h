@@ -17,6 +17,13 @@ struct event_t {
   int data3;   // mouse y motion (upwards positive), or joystick y direction
 };
 
+#include <vorntype.h>
+
+// The event ring: filled by the platform layer, emptied once a tic.
 void D_PostEvent(event_t *ev);
+void D_ProcessEvents(void);
+// Takes the oldest queued event without offering it to anyone; false when
+// the queue is empty.
+boolean D_PopEvent(event_t *ev);
 
 #endif

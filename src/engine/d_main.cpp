@@ -1,4 +1,6 @@
-// Start-up sequence, main loop, frame display and the title sequence.
+// Start-up sequence and the main loop; the program name, data files and patch
+// files. The event ring (d_event), frame display (d_display), title sequence
+// (d_title) and title pages (d_page) are units of their own.
 //
 // D_VornMain reads the command line in a fixed order, identifies the data,
 // loads the configuration, opens the data files, applies patches, starts
@@ -45,6 +47,9 @@
 #include <w_wad.h>
 #include <wi_stuff.h>
 #include <z_zone.h>
+#include <d_display.h>
+#include <d_event.h>
+#include <d_title.h>
 
 char *wad_files[MAXLOADFILES];
 char *deh_files[MAXLOADFILES];
@@ -54,287 +59,10 @@ const char *startup1 = "", *startup2 = "", *startup3 = "", *startup4 = "", *star
 char **wadfiles;
 static int numwadfiles, numwadfiles_alloc;
 
-int demosequence;
-int pagetic;
-const char *pagename;
-boolean advancedemo;
-
 char title[128];
 
 // The build date shown under the banner.
 static const char build_date[] = "Jul 26 2021";
-
-// ---------------------------------------------------------------------------
-// Event queue
-
-// A ring: empty when head equals tail. When it is full a new event is
-// refused, so the events already queued keep their order.
-#define MAXEVENTS 64
-static event_t events[MAXEVENTS];
-static int eventhead, eventtail;
-
-void D_PostEvent(event_t *ev)
-{
-  int next = (eventhead + 1) & (MAXEVENTS - 1);
-  if (next == eventtail)
-    return;
-  events[eventhead] = *ev;
-  eventhead = next;
-}
-
-boolean D_PopEvent(event_t *ev)
-{
-  if (eventtail == eventhead)
-    return false;
-  *ev = events[eventtail];
-  eventtail = (eventtail + 1) & (MAXEVENTS - 1);
-  return true;
-}
-
-void D_ProcessEvents(void)
-{
-  for (; eventtail != eventhead; eventtail = (eventtail + 1) & (MAXEVENTS - 1)) {
-    event_t *ev = &events[eventtail];
-    if (M_Responder(ev))
-      continue;
-    G_Responder(ev);
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Title sequence
-
-// One cell of the demo table: a routine and its page or demo name.
-struct demostate_t {
-  void (*func)(const char *);
-  const char *name;
-};
-
-// Columns: shareware, registered, commercial, retail. An empty cell ends
-// the sequence, which restarts at row 0.
-static const demostate_t demostates[][4] = {
-  {{D_DrawTitle1, "TITLEPIC"},   {D_DrawTitle1, "TITLEPIC"},   {D_DrawTitle2, "TITLEPIC"},   {D_DrawTitle1, "TITLEPIC"}},
-  {{G_DeferedPlayDemo, "demo1"}, {G_DeferedPlayDemo, "demo1"}, {G_DeferedPlayDemo, "demo1"}, {G_DeferedPlayDemo, "demo1"}},
-  {{D_SetPageName, nullptr},     {D_SetPageName, nullptr},     {D_SetPageName, nullptr},     {D_SetPageName, nullptr}},
-  {{G_DeferedPlayDemo, "demo2"}, {G_DeferedPlayDemo, "demo2"}, {G_DeferedPlayDemo, "demo2"}, {G_DeferedPlayDemo, "demo2"}},
-  {{D_SetPageName, "HELP2"},     {D_SetPageName, "HELP2"},     {D_SetPageName, "CREDIT"},    {D_DrawTitle1, "TITLEPIC"}},
-  {{G_DeferedPlayDemo, "demo3"}, {G_DeferedPlayDemo, "demo3"}, {G_DeferedPlayDemo, "demo3"}, {G_DeferedPlayDemo, "demo3"}},
-  {{nullptr, nullptr},           {nullptr, nullptr},           {nullptr, nullptr},           {D_SetPageName, "CREDIT"}},
-  {{nullptr, nullptr},           {nullptr, nullptr},           {nullptr, nullptr},           {G_DeferedPlayDemo, "demo4"}},
-  {{nullptr, nullptr},           {nullptr, nullptr},           {nullptr, nullptr},           {nullptr, nullptr}},
-};
-
-// Column of the demo table for the game mode; an unidentified IWAD plays
-// the shareware sequence, the shortest one.
-static int DemoColumn(void)
-{
-  switch (gamemode) {
-  case registered: return 1;
-  case commercial: return 2;
-  case retail:     return 3;
-  default:         return 0;
-  }
-}
-
-void D_StartTitle(void)
-{
-  gameaction = ga_nothing;
-  demosequence = -1;
-  D_AdvanceDemo();
-}
-
-void D_AdvanceDemo(void)
-{
-  advancedemo = true;
-}
-
-void D_DoAdvanceDemo(void)
-{
-  players[consoleplayer].playerstate = PST_LIVE;
-  advancedemo = false;
-  paused = 0;
-  usergame = false;
-  gameaction = ga_nothing;
-
-  pagetic = TICRATE * 11;
-  gamestate = GS_DEMOSCREEN;
-
-  int col = DemoColumn();
-  demosequence++;
-  if (demosequence < 0 || demosequence >= (int)(sizeof demostates / sizeof *demostates)
-      || !demostates[demosequence][col].func)
-    demosequence = 0;
-  demostates[demosequence][col].func(demostates[demosequence][col].name);
-}
-
-void D_PageTicker(void)
-{
-  if (!singledemo && --pagetic < 0)
-    D_AdvanceDemo();
-}
-
-void D_SetPageName(const char *name)
-{
-  pagename = name;
-}
-
-void D_DrawTitle1(const char *name)
-{
-  S_StartMusic(mus_intro);
-  pagetic = 170;
-  D_SetPageName(name);
-}
-
-void D_DrawTitle2(const char *name)
-{
-  S_StartMusic(mus_vn2ttl);
-  D_SetPageName(name);
-}
-
-// Hash of a page, bytes taken from the last to the first.
-static uint32_t PageHash(const byte *data, int size)
-{
-  uint32_t h = 0;
-  for (int i = size - 1; i >= 0; i--)
-    h = h * 3 + data[i];
-  return h;
-}
-
-// Hashes of the two title pages that get the "DOGOVRLY" overlay drawn over
-// them; any other page is shown as it is.
-static const uint32_t overlay_page_hashes[2] = { 0x8d7b6f2au, 0x2b30c1e5u };
-
-void D_PageDrawer(void)
-{
-  if (!pagename) {
-    M_DrawCreditScreen();
-    return;
-  }
-  int lump = W_CheckNumForName(pagename);
-  if (lump < 0)
-    I_Error("D_PageDrawer: page %s not found", pagename);
-  const byte *data = (const byte *)W_CacheLumpNum(lump, PU_CACHE);
-  uint32_t h = PageHash(data, W_LumpLength(lump));
-  V_DrawPatch(0, 0, 0, V_CachePatchNum(lump, PU_CACHE));
-  if (h == overlay_page_hashes[0] || h == overlay_page_hashes[1]) {
-    int overlay = W_CheckNumForName("DOGOVRLY");
-    if (overlay >= 0)
-      V_DrawPatch(0, 0, 0, V_CachePatchNum(overlay, PU_CACHE));
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Display
-
-// The state the screen shows; a level load sets it to -1 to force a wipe.
-gamestate_t wipegamestate = GS_DEMOSCREEN;
-
-void D_Display(void)
-{
-  static int oldgamestate = -1;
-  static int borderdrawcount;
-  static boolean fullview;
-  static boolean viewactivestate, menuactivestate, inhelpscreensstate;
-
-  if (nodrawers)
-    return;
-
-  if (setsizeneeded) {
-    R_ExecuteSetViewSize();
-    oldgamestate = -1;
-    borderdrawcount = 3;
-  }
-
-  boolean wipe = gamestate != wipegamestate;
-  if (wipe)
-    wipe_StartScreen(0, 0, SCREENWIDTH, SCREENHEIGHT);
-
-  if (gamestate == GS_LEVEL && gametic)
-    HU_Erase();
-
-  switch (gamestate) {
-  case GS_LEVEL:
-    if (!gametic)
-      break;
-    if (automapactive)
-      AM_Drawer();
-    ST_Drawer(viewheight == SCREENHEIGHT,
-              wipe || (viewheight != SCREENHEIGHT && fullview)
-                   || (inhelpscreensstate && !inhelpscreens));
-    fullview = viewheight == SCREENHEIGHT;
-    break;
-  case GS_INTERMISSION:
-    WI_Drawer();
-    break;
-  case GS_FINALE:
-    F_Drawer();
-    break;
-  case GS_DEMOSCREEN:
-    D_PageDrawer();
-    break;
-  }
-
-  I_UpdateNoBlit();
-
-  if (gamestate == GS_LEVEL && !automapactive && gametic)
-    R_RenderPlayerView(&players[displayplayer]);
-
-  if (gamestate == GS_LEVEL && gametic)
-    HU_Drawer();
-
-  if (gamestate != oldgamestate && gamestate != GS_LEVEL)
-    I_SetPalette((const byte *)W_CacheLumpName("PLAYPAL", PU_CACHE));
-
-  if (gamestate == GS_LEVEL && oldgamestate != GS_LEVEL) {
-    viewactivestate = false;
-    R_FillBackScreen();
-  }
-
-  if (gamestate == GS_LEVEL && !automapactive && scaledviewwidth != SCREENWIDTH) {
-    if (menuactive || menuactivestate || !viewactivestate)
-      borderdrawcount = 3;
-    if (borderdrawcount) {
-      R_DrawViewBorder();
-      borderdrawcount--;
-    }
-  }
-
-  menuactivestate = menuactive;
-  viewactivestate = viewactive;
-  inhelpscreensstate = inhelpscreens;
-  oldgamestate = wipegamestate = gamestate;
-
-  if (paused) {
-    int y = automapactive ? 4 : viewwindowy + 4;
-    V_DrawPatch((scaledviewwidth - 68) / 2 + viewwindowx, y, 0,
-                V_CachePatchName("M_PAUSE", PU_CACHE));
-  }
-
-  M_Drawer();
-  NetUpdate();
-
-  if (!wipe) {
-    I_FinishUpdate();
-    return;
-  }
-
-  // The melt: spin on the clock, drawing the menu over every step.
-  wipe_EndScreen(0, 0, SCREENWIDTH, SCREENHEIGHT);
-  int wipestart = I_GetTime() - 1;
-  boolean done;
-  do {
-    int nowtime, tics;
-    do {
-      nowtime = I_GetTime();
-      tics = nowtime - wipestart;
-    } while (!tics);
-    wipestart = nowtime;
-    done = wipe_ScreenWipe(wipe_Melt, 0, 0, SCREENWIDTH, SCREENHEIGHT, tics);
-    I_UpdateNoBlit();
-    M_Drawer();
-    I_FinishUpdate();
-  } while (!done);
-}
 
 // ---------------------------------------------------------------------------
 // Main loop
@@ -582,7 +310,6 @@ static const char *OptionArg(const char *name)
   int p = M_CheckParm(name);
   return p && p < myargc - 1 ? myargv[p + 1] : nullptr;
 }
-
 
 void D_VornMain(void)
 {

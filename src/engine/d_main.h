@@ -1,4 +1,5 @@
-// Start-up sequence, main loop, frame display and the title sequence.
+// Start-up sequence and the main loop; the program name, data files and
+// patch files.
 #ifndef D_MAIN_H
 #define D_MAIN_H
 
@@ -18,12 +19,6 @@ extern const char *startup1, *startup2, *startup3, *startup4, *startup5;
 // The data files to open, ending with a null entry once start-up closes it.
 extern char **wadfiles;
 
-// Title sequence state.
-extern int demosequence;          // row of the demo table, -1 before the first
-extern int pagetic;               // tics left on the current page
-extern const char *pagename;      // lump of the current page, or null
-extern boolean advancedemo;       // step the sequence at the next tic
-
 // The banner line.
 extern char title[128];
 
@@ -39,25 +34,5 @@ void D_ProcessDehCommandLine(void);
 void D_ProcessWadPreincludes(void);
 void D_ProcessDehPreincludes(void);
 void D_ProcessDehInWad(int i);
-
-// Event queue: a ring filled by the platform layer, emptied once a tic.
-void D_PostEvent(event_t *ev);
-void D_ProcessEvents(void);
-// Takes the oldest queued event without offering it to anyone; false when
-// the queue is empty.
-boolean D_PopEvent(event_t *ev);
-
-void D_StartTitle(void);
-void D_AdvanceDemo(void);
-void D_DoAdvanceDemo(void);
-void D_PageTicker(void);
-void D_PageDrawer(void);
-void D_SetPageName(const char *name);
-void D_DrawTitle1(const char *name);
-void D_DrawTitle2(const char *name);
-// The state the screen shows; a level load sets it to -1 to force a wipe.
-extern gamestate_t wipegamestate;
-
-void D_Display(void);
 
 #endif

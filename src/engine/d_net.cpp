@@ -28,6 +28,8 @@
 #include <i_system.h>
 #include <i_video.h>
 #include <m_menu.h>
+#include <d_event.h>
+#include <d_title.h>
 
 vorncom_t  *vorncom;
 vorndata_t *netbuffer;

@@ -18,6 +18,7 @@
 #include <m_file.h>
 #include <w_wad.h>
 #include <z_zone.h>
+#include <d_title.h>
 
 #define DEMOMARKER 0x80
 #define MINDEMOSIZE 0x20000        // the buffer starts at and grows by 128 KiB

@@ -45,6 +45,8 @@
 #include <w_wad.h>
 #include <wi_stuff.h>
 #include <z_zone.h>
+#include <d_display.h>
+#include <d_title.h>
 
 // ---------------------------------------------------------------------------
 // Game state

@@ -13,6 +13,7 @@
 #include "game_fixture.h"
 #include <info.h>
 #include <p_mobj.h>
+#include <d_title.h>
 
 using namespace vornfix;
 

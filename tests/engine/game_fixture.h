@@ -29,6 +29,7 @@
 #include "vornfix.h"
 #include <w_wad.h>
 #include <z_zone.h>
+#include <d_title.h>
 
 // A tic clock the tests move by hand.
 inline int fake_now;

@@ -9,6 +9,7 @@
 #include <i_sound.h>
 #include <s_sound.h>
 #include <sounds.h>
+#include <d_title.h>
 
 namespace {
 

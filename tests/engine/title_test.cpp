@@ -6,6 +6,7 @@
 
 #include <d_main.h>
 #include <vornstat.h>
+#include <d_title.h>
 
 // One step as seen after D_DoAdvanceDemo: the row of the demo table and the
 // page then shown ("" none: the credits screen; "=" unchanged: a demo row).
