@@ -78,14 +78,22 @@ void Put32(bytes_t &b, uint32_t v)
 // A PWAD whose only lump is OPTIONS with the given bytes.
 void WriteOptionsWad(const uint8_t *data, size_t size)
 {
+  // An OPTIONS lump may turn translucency on, which rebuilds the map: a
+  // TRANMAP lump (all zeros) gives it one without a palette to build from.
+  const size_t tranmap_size = 256 * 256;
   bytes_t b = {'P', 'W', 'A', 'D'};
-  Put32(b, 1);
-  Put32(b, (uint32_t)(12 + size));
+  Put32(b, 2);
+  Put32(b, (uint32_t)(12 + size + tranmap_size));
   b.insert(b.end(), data, data + size);
+  b.insert(b.end(), tranmap_size, 0);
   Put32(b, 12);
   Put32(b, (uint32_t)size);
   const char name[8] = {'O', 'P', 'T', 'I', 'O', 'N', 'S', 0};
   b.insert(b.end(), name, name + 8);
+  Put32(b, (uint32_t)(12 + size));
+  Put32(b, (uint32_t)tranmap_size);
+  const char tname[8] = {'T', 'R', 'A', 'N', 'M', 'A', 'P', 0};
+  b.insert(b.end(), tname, tname + 8);
   WriteFile(wadpath, b.data(), b.size());
 }
 

@@ -182,6 +182,8 @@ void G_DoPlayDemo(void);
 // The file name of savegame slot into name (size bytes).
 void G_SaveGameName(char *name, size_t size, int slot);
 void G_LoadGame(const char *name, int slot, boolean command);
+// Asks for a save of slot with that description at the next tic.
+void G_SaveGame(int slot, const char *description);
 void G_DoLoadGame(void);
 void G_DoSaveGame(void);
 

@@ -113,7 +113,7 @@ boolean message_forced;
 static int message_counter;
 static int review_counter;
 static int message_timeout, review_timeout, chat_timeout;   // in tics
-static boolean chat_on;
+boolean chat_on;
 static int chat_dest[MAXPLAYERS];
 static boolean always_off = false;
 static char lastmessage[HU_MAXLINELENGTH + 1];

@@ -50,6 +50,8 @@ extern const char *shiftxform;
 
 // Shows the next message even with messages off, and holds it for its time.
 extern boolean message_forced;
+// Chat entry is on: the view-size and HUD keys are typed text then.
+extern boolean chat_on;
 // 1: keys are shown as pictures when not in deathmatch.
 extern int hud_graph_keys;
 

@@ -54,12 +54,48 @@ struct setup_menu_t
   void       (*action)(void);
 };
 
+// One line of a big-font menu.
+struct menuitem_t
+{
+  int16_t status;                // -1 skipped, 0 does nothing, 1 entry, 2 slider
+  char    name[10];              // picture lump of the line; empty: none
+  void  (*routine)(int choice);  // item index, or 0/1 for a slider
+  char    alphaKey;              // key that jumps the cursor here
+};
+
+// One big-font menu.
+struct menu_t
+{
+  int16_t     numitems;
+  menu_t     *prevMenu;          // where Backspace goes, or null
+  menuitem_t *menuitems;
+  void      (*routine)(void);    // drawn before the item pictures, or null
+  int16_t     x, y;              // first item; each further one 16 lower
+  int16_t     lastOn;            // the cursor when the menu was last left
+};
+
 // Settings of the menus.
 extern int traditional_menu;       // main menu order New Game, Options, Load, Save
 extern int mouseSensitivity_horiz;
 extern int mouseSensitivity_vert;
 extern int showMessages;
 extern int screenblocks;           // view size 3..11
+
+// Fixed keys: not configuration rows, the setup screens show them only.
+extern int key_escape;             // 27, opens the menus
+extern int key_help;               // 187 (F1), the key-help page
+
+// Menu engine state the other screens read.
+extern menu_t  *currentMenu;
+extern short    itemOn;
+extern short    whichSkull;        // 0/1, flips every 8 tics: blinking things
+extern int      screenSize;        // screenblocks - 3: 0..8, 8 full screen
+extern int      quickSaveSlot;     // -1 none, -2 the next save picks it, else 0..7
+extern char     savegamestrings[8][24];
+extern menuitem_t LoadMenu[8];     // status 0: an empty slot that cannot be loaded
+
+// Menus the setup screens lead back to.
+extern menu_t MainDef, OptionsDef, SetupDef, SoundDef, SaveDef, LoadDef;
 
 void M_ResetMenu(void);
 void M_ResetTranslucency(void);
@@ -76,5 +112,59 @@ void M_DrawCreditScreen(void);
 
 // Opens the main menu unless the menus are open already.
 void M_StartControlPanel(void);
+void M_ClearMenus(void);
+void M_SetupNextMenu(menu_t *menudef);
+// Opens a message box over whatever is shown; routine gets the closing key.
+void M_StartMessage(const char *string, void (*routine)(int), boolean input);
+void M_StopMessage(void);
+
+// Small-font text: glyphs of hu_font for '!'..127, upper-cased.
+void M_WriteText(int x, int y, const char *string);
+int  M_StringWidth(const char *string);
+int  M_StringHeight(const char *string);
+
+void M_DrawThermo(int x, int y, int thermWidth, int thermDot);
+void M_DrawEmptyCell(menu_t *menu, int item);
+void M_DrawSelCell(menu_t *menu, int item);
+
+// Item routines other units reach.
+void M_SaveGame(int choice);
+void M_LoadGame(int choice);
+void M_QuickSave(void);
+void M_QuickLoad(void);
+void M_EndGame(int choice);
+void M_QuitVORN(int choice);
+void M_ChangeMessages(int choice);
+void M_SizeDisplay(int choice);
+void M_DoSave(int slot);
+
+// Savegame slots and the question of a savegame made with other data
+// (the savegame unit).
+void M_ReadSaveStrings(void);
+void M_ForcedLoadGame(const char *msg);
+void M_VerifyForcedLoadGame(int ch);
+
+// The setup screens (their own unit): the menu engine opens them, hands
+// them the keys while one is open, and draws their key list and credits.
+extern boolean setup_active;               // a setup screen is open
+extern boolean set_keybnd_active;          // it is the key-binding screen
+extern boolean default_verify;             // the reset question is shown
+extern int     print_warning_about_changes;
+extern setup_menu_t helpstrings[];         // the key list of the help page
+extern setup_menu_t cred_settings[];       // the credit list
+void    M_InitDefaults(void);
+// Takes key ch (the event ev; shift: right Shift is held) for the open
+// setup screen; false lets the big-font menu handling have it.
+boolean M_SetupResponder(event_t *ev, int ch, boolean shift);
+void    M_DrawScreenItems(setup_menu_t *page);
+void    M_KeyBindings(int choice);
+void    M_Weapons(int choice);
+void    M_StatusBar(int choice);
+void    M_Automap(int choice);
+void    M_Enemy(int choice);
+void    M_Messages(int choice);
+void    M_ChatStrings(int choice);
+void    M_GeneralSetup(int choice);
+void    M_CompatSetup(int choice);
 
 #endif

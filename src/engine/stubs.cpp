@@ -47,6 +47,7 @@ boolean F_Responder(event_t *ev) { return false; }
 // g_game (savegames)
 void G_SaveGameName(char *name, size_t size, int slot) { snprintf(name, size, "%s%d.dsg", savegamename, slot); }
 void G_LoadGame(const char *name, int slot, boolean command) {}
+void G_SaveGame(int slot, const char *description) {}
 void G_DoLoadGame(void) { gameaction = ga_nothing; }
 void G_DoSaveGame(void) { gameaction = ga_nothing; }
 
@@ -108,17 +109,31 @@ cheat_s cheat[] = {
   {nullptr,      nullptr,            always},
 };
 
-// m_menu
-int traditional_menu = 1, mouseSensitivity_horiz = 5, mouseSensitivity_vert = 5;
-int showMessages = 1, screenblocks = 10;
-void M_ResetMenu(void) {}
-void M_ResetTranslucency(void) {}
-void M_Init(void) {}
-boolean M_Responder(event_t *ev) { return false; }
-void M_Ticker(void) {}
-void M_Drawer(void) {}
-void M_DrawCreditScreen(void) {}
-void M_DrawBackground(const char *patchname, byte *back_dest) {}
-// Until the menus exist nothing opens: a menu that cannot close would stop
-// the game for good.
-void M_StartControlPanel(void) {}
+// m_menu: the setup screens' entry points the menu engine calls
+boolean setup_active, set_keybnd_active, default_verify;
+int print_warning_about_changes;
+setup_menu_t helpstrings[] = {{nullptr, SM_END}};
+setup_menu_t cred_settings[] = {{nullptr, SM_END}};
+void M_InitDefaults(void) {}
+boolean M_SetupResponder(event_t *ev, int ch, boolean shift) { return false; }
+void M_DrawScreenItems(setup_menu_t *page) {}
+void M_KeyBindings(int choice) {}
+void M_Weapons(int choice) {}
+void M_StatusBar(int choice) {}
+void M_Automap(int choice) {}
+void M_Enemy(int choice) {}
+void M_Messages(int choice) {}
+void M_ChatStrings(int choice) {}
+void M_GeneralSetup(int choice) {}
+void M_CompatSetup(int choice) {}
+
+// m_menu: the savegame slots and the question of the savegame unit
+void M_ReadSaveStrings(void)
+{
+  for (int i = 0; i < 8; i++) {
+    snprintf(savegamestrings[i], sizeof savegamestrings[i], "%s", s_EMPTYSTRING);
+    LoadMenu[i].status = 0;
+  }
+}
+void M_ForcedLoadGame(const char *msg) {}
+void M_VerifyForcedLoadGame(int ch) {}

@@ -21,6 +21,7 @@
 #include <m_misc.h>
 #include <m_shot.h>
 #include <m_text.h>
+#include <r_data.h>
 #include <s_sound.h>
 #include <v_screen.h>
 #include <v_video.h>
@@ -80,6 +81,7 @@ struct MiscWadTest : testing::Test {
     testing::internal::CaptureStdout();
     W_InitMultipleFiles(names);
     testing::internal::GetCapturedStdout();
+    general_translucency = 0;   // these WADs hold no palette to build a map from
   }
 
   void LoadDefaults()
