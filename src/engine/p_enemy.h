@@ -1,5 +1,5 @@
 // Monster AI: waking, target choice, chasing and stepping, and the helpers
-// that the attack actions and the boss routines share.
+// that the action routines (p_actions) share.
 #ifndef P_ENEMY_H
 #define P_ENEMY_H
 
@@ -7,6 +7,7 @@
 
 #include <vorntype.h>
 #include <m_fixed.h>
+#include <tables.h>
 
 struct mobj_t;
 struct sector_t;
@@ -29,6 +30,20 @@ enum dirtype_t {
 // One step in each direction, per unit of speed.
 extern const fixed_t xspeed[8];
 extern const fixed_t yspeed[8];
+
+// Patched sizes and speeds can push sums past 32 bits; the game's numbers
+// wrap, so the arithmetic is done wide and wrapped back.
+int32_t P_Wrap(int64_t v);
+int64_t P_Abs64(int64_t v);
+// The approximate distance of the movement code, without overflow.
+fixed_t P_DistanceTo(const mobj_t *from, const mobj_t *to);
+boolean P_BothFriends(const mobj_t *a, const mobj_t *b);
+boolean P_OtherSide(const mobj_t *a, const mobj_t *b);
+// True once the object has been removed (its state reached S_NULL).
+boolean P_IsRemoved(const mobj_t *mo);
+
+// Launches a lost soul from the pain elemental at an angle.
+void    A_PainShootSkull(mobj_t *actor, angle_t angle);
 
 // Sound: wakes the sectors within earshot of emitter, which hear target.
 void    P_NoiseAlert(mobj_t *target, mobj_t *emitter);
