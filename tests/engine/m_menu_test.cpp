@@ -31,6 +31,7 @@
 #include <vornstat.h>
 #include <w_wad.h>
 #include <z_zone.h>
+#include <d_title.h>
 
 namespace {
 
