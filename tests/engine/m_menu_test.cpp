@@ -14,7 +14,7 @@
 #include <vector>
 
 #include <d_deh.h>
-#include <d_main.h>
+#include <d_title.h>
 #include <g_game.h>
 #include <hu_stuff.h>
 #include <i_system.h>
