@@ -109,24 +109,6 @@ cheat_s cheat[] = {
   {nullptr,      nullptr,            always},
 };
 
-// m_menu: the setup screens' entry points the menu engine calls
-boolean setup_active, set_keybnd_active, default_verify;
-int print_warning_about_changes;
-setup_menu_t helpstrings[] = {{nullptr, SM_END}};
-setup_menu_t cred_settings[] = {{nullptr, SM_END}};
-void M_InitDefaults(void) {}
-boolean M_SetupResponder(event_t *ev, int ch, boolean shift) { return false; }
-void M_DrawScreenItems(setup_menu_t *page) {}
-void M_KeyBindings(int choice) {}
-void M_Weapons(int choice) {}
-void M_StatusBar(int choice) {}
-void M_Automap(int choice) {}
-void M_Enemy(int choice) {}
-void M_Messages(int choice) {}
-void M_ChatStrings(int choice) {}
-void M_GeneralSetup(int choice) {}
-void M_CompatSetup(int choice) {}
-
 // m_menu: the savegame slots and the question of the savegame unit
 void M_ReadSaveStrings(void)
 {

@@ -825,6 +825,7 @@ void ExpectSave()
 void ExpectKeyHelp()
 {
   M_DrawBackground("FLOOR4_6", screens[0]);
+  M_DrawScreenItems(helpstrings);   // the key list: the setup screens' tests check its rows
   V_DrawPatch(298, 170, 0, V_CachePatchName("M_SKULL1", PU_CACHE));
 }
 

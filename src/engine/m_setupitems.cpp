@@ -1,0 +1,492 @@
+// The items of the setup screens, the key list of the help page and the
+// credit list: data only, walked by the setup-screen engine (m_setup).
+//
+// Every row carries its own position, so a program that leaves a row out
+// (or adds one) changes that row alone: the rows around it stay where they
+// are. Each page ends with an SM_END record; a screen is the null-ended
+// list of its pages, and setup_screens lists the screens by their number
+// in the defaults table (1 first).
+#include <m_setup.h>
+#include <d_main.h>
+#include <hu_stuff.h>
+#include <i_video.h>
+#include <m_menu.h>
+#include <m_misc.h>
+
+// Pages, named so that page-change rows can point at each other.
+extern setup_menu_t keys_settings1[], keys_settings2[], keys_settings3[], keys_settings4[];
+extern setup_menu_t weap_settings1[];
+extern setup_menu_t stat_settings1[];
+extern setup_menu_t auto_settings1[], auto_settings2[];
+extern setup_menu_t enem_settings1[];
+extern setup_menu_t mess_settings1[];
+extern setup_menu_t chat_settings1[];
+extern setup_menu_t general_settings1[], general_settings2[];
+extern setup_menu_t compat_settings1[], compat_settings2[];
+
+// Kinds of rows.
+#define HEAD    (SM_HEADING | SM_NOCURSOR)
+#define KEY     SM_KEY
+#define FIXED   (SM_FIXEDKEY | SM_NOCURSOR)       // hidden: neither drawn nor selectable
+#define TOGGLE  SM_TOGGLE
+#define NUMBER  SM_NUMBER
+#define WEAPON  SM_WEAPON
+#define TCOLOUR SM_TEXTCOLOUR
+#define PCOLOUR SM_PALCOLOUR
+#define CHAT    SM_CHATTEXT
+#define FILE_   (SM_FILENAME | SM_LEFTJUST)
+#define RESET   SM_RESET
+#define PREV    (SM_PREVPAGE | SM_NOCURSOR)
+#define NEXT    (SM_NEXTPAGE | SM_NOCURSOR)
+#define HELPKEY (SM_KEY | SM_NOCURSOR)
+#define CREDIT  (SM_CREDIT | SM_NOCURSOR)
+#define NAME    (SM_CREDIT | SM_NOCURSOR | SM_LEFTJUST)
+
+// What a row is bound to.
+#define K(v)    {.m_key = &(v)}
+#define S(n)    {.name = (n)}
+#define P(page) {.menu = (page)}
+#define NOVAR   {.name = nullptr}
+
+#define END     {nullptr, SM_END, m_null, 0, 0, NOVAR}
+#define RESETBUTTON {nullptr, RESET, m_null, 301, 3, NOVAR}
+
+// ---------------------------------------------------------------------------
+// Key bindings (screen 1)
+
+// Columns: label, kind, group, x, y, variable, mouse button, joystick button.
+setup_menu_t keys_settings1[] = {
+  {"MOVEMENT",     HEAD,   m_null, 160, 31,  NOVAR},
+  {"FORWARD",      KEY,    m_scrn, 160, 39,  K(key_up),            &mouseb_forward, nullptr},
+  {"BACKWARD",     KEY,    m_scrn, 160, 47,  K(key_down)},
+  {"TURN LEFT",    KEY,    m_scrn, 160, 55,  K(key_left)},
+  {"TURN RIGHT",   KEY,    m_scrn, 160, 63,  K(key_right)},
+  {"RUN",          KEY,    m_scrn, 160, 71,  K(key_speed),         nullptr,         &joyb_speed},
+  {"STRAFE LEFT",  KEY,    m_scrn, 160, 79,  K(key_strafeleft)},
+  {"STRAFE RIGHT", KEY,    m_scrn, 160, 87,  K(key_straferight)},
+  {"STRAFE",       KEY,    m_scrn, 160, 95,  K(key_strafe),        &mouseb_strafe,  &joyb_strafe},
+  {"AUTORUN",      KEY,    m_scrn, 160, 103, K(key_autorun)},
+  {"180 TURN",     KEY,    m_scrn, 160, 111, K(key_reverse)},
+  {"USE",          KEY,    m_scrn, 160, 119, K(key_use),           &mouseb_forward, &joyb_use},
+  {"MENUS",        HEAD,   m_null, 160, 127, NOVAR},
+  {"NEXT ITEM",    KEY,    m_menu, 160, 135, K(key_menu_down)},
+  {"PREV ITEM",    KEY,    m_menu, 160, 143, K(key_menu_up)},
+  {"LEFT",         KEY,    m_menu, 160, 151, K(key_menu_left)},
+  {"RIGHT",        KEY,    m_menu, 160, 159, K(key_menu_right)},
+  {"BACKSPACE",    KEY,    m_menu, 160, 167, K(key_menu_backspace)},
+  {"SELECT ITEM",  KEY,    m_menu, 160, 175, K(key_menu_enter)},
+  {"EXIT",         KEY,    m_menu, 160, 183, K(key_menu_escape)},
+  RESETBUTTON,
+  {"NEXT ->",      NEXT,   m_null, 310, 191, P(keys_settings2)},
+  END
+};
+
+setup_menu_t keys_settings2[] = {
+  {"SCREEN",       HEAD,   m_null, 160, 31,  NOVAR},
+  // Escape and F1 are not configuration settings; these rows keep every
+  // play key of the group off them.
+  {"HELP",         FIXED,  m_scrn, 0,   0,   K(key_help)},
+  {"MENU",         FIXED,  m_scrn, 0,   0,   K(key_escape)},
+  {"SETUP",        KEY,    m_scrn, 160, 39,  K(key_setup)},
+  {"PAUSE",        KEY,    m_scrn, 160, 47,  K(key_pause)},
+  {"AUTOMAP",      KEY,    m_scrn, 160, 55,  K(key_map)},
+  {"VOLUME",       KEY,    m_scrn, 160, 63,  K(key_soundvolume)},
+  {"HUD",          KEY,    m_scrn, 160, 71,  K(key_hud)},
+  {"MESSAGES",     KEY,    m_scrn, 160, 79,  K(key_messages)},
+  {"GAMMA FIX",    KEY,    m_scrn, 160, 87,  K(key_gamma)},
+  {"SPY",          KEY,    m_scrn, 160, 95,  K(key_spy)},
+  {"LARGER VIEW",  KEY,    m_scrn, 160, 103, K(key_zoomin)},
+  {"SMALLER VIEW", KEY,    m_scrn, 160, 111, K(key_zoomout)},
+  {"SCREENSHOT",   KEY,    m_scrn, 160, 119, K(key_screenshot)},
+  {"GAME",         HEAD,   m_null, 160, 127, NOVAR},
+  {"SAVE",         KEY,    m_scrn, 160, 135, K(key_savegame)},
+  {"LOAD",         KEY,    m_scrn, 160, 143, K(key_loadgame)},
+  {"QUICKSAVE",    KEY,    m_scrn, 160, 151, K(key_quicksave)},
+  {"QUICKLOAD",    KEY,    m_scrn, 160, 159, K(key_quickload)},
+  {"END GAME",     KEY,    m_scrn, 160, 167, K(key_endgame)},
+  {"QUIT",         KEY,    m_scrn, 160, 175, K(key_quit)},
+  {"<- PREV",      PREV,   m_null, 57,  191, P(keys_settings1)},
+  {"NEXT ->",      NEXT,   m_null, 310, 191, P(keys_settings3)},
+  END
+};
+
+setup_menu_t keys_settings3[] = {
+  {"WEAPONS",      HEAD,   m_null, 160, 31,  NOVAR},
+  {"FIST",         KEY,    m_scrn, 160, 39,  K(key_weapon1)},
+  {"PISTOL",       KEY,    m_scrn, 160, 47,  K(key_weapon2)},
+  {"SHOTGUN",      KEY,    m_scrn, 160, 55,  K(key_weapon3)},
+  {"CHAINGUN",     KEY,    m_scrn, 160, 63,  K(key_weapon4)},
+  {"ROCKET",       KEY,    m_scrn, 160, 71,  K(key_weapon5)},
+  {"PLASMA",       KEY,    m_scrn, 160, 79,  K(key_weapon6)},
+  {"BFG",          KEY,    m_scrn, 160, 87,  K(key_weapon7)},
+  {"CHAINSAW",     KEY,    m_scrn, 160, 95,  K(key_weapon8)},
+  {"SSG",          KEY,    m_scrn, 160, 103, K(key_weapon9)},
+  {"BEST",         KEY,    m_scrn, 160, 111, K(key_weapontoggle)},
+  {"FIRE",         KEY,    m_scrn, 160, 119, K(key_fire),          &mouseb_fire,    &joyb_fire},
+  {"<- PREV",      PREV,   m_null, 57,  191, P(keys_settings2)},
+  {"NEXT ->",      NEXT,   m_null, 310, 191, P(keys_settings4)},
+  END
+};
+
+setup_menu_t keys_settings4[] = {
+  {"AUTOMAP",      HEAD,   m_null, 160, 31,  NOVAR},
+  {"FOLLOW",       KEY,    m_map,  160, 39,  K(key_map_follow)},
+  {"ZOOM IN",      KEY,    m_map,  160, 47,  K(key_map_zoomin)},
+  {"ZOOM OUT",     KEY,    m_map,  160, 55,  K(key_map_zoomout)},
+  {"SHIFT UP",     KEY,    m_map,  160, 63,  K(key_map_up)},
+  {"SHIFT DOWN",   KEY,    m_map,  160, 71,  K(key_map_down)},
+  {"SHIFT LEFT",   KEY,    m_map,  160, 79,  K(key_map_left)},
+  {"SHIFT RIGHT",  KEY,    m_map,  160, 87,  K(key_map_right)},
+  {"MARK PLACE",   KEY,    m_map,  160, 95,  K(key_map_mark)},
+  {"CLEAR MARKS",  KEY,    m_map,  160, 103, K(key_map_clear)},
+  {"FULL/ZOOM",    KEY,    m_map,  160, 111, K(key_map_gobig)},
+  {"GRID",         KEY,    m_map,  160, 119, K(key_map_grid)},
+  {"CHATTING",     HEAD,   m_null, 160, 127, NOVAR},
+  {"BEGIN CHAT",   KEY,    m_scrn, 160, 135, K(key_chat)},
+  {"PLAYER 1",     KEY,    m_scrn, 160, 143, K(destination_keys[0])},
+  {"PLAYER 2",     KEY,    m_scrn, 160, 151, K(destination_keys[1])},
+  {"PLAYER 3",     KEY,    m_scrn, 160, 159, K(destination_keys[2])},
+  {"PLAYER 4",     KEY,    m_scrn, 160, 167, K(destination_keys[3])},
+  {"BACKSPACE",    KEY,    m_scrn, 160, 175, K(key_backspace)},
+  {"ENTER",        KEY,    m_scrn, 160, 183, K(key_enter)},
+  {"<- PREV",      PREV,   m_null, 57,  191, P(keys_settings3)},
+  END
+};
+
+// ---------------------------------------------------------------------------
+// Weapons (screen 2)
+
+// Columns: label, kind, group, x, y, setting.
+setup_menu_t weap_settings1[] = {
+  {"ENABLE RECOIL",                        TOGGLE, m_null, 203, 33,  S("weapon_recoil")},
+  {"ENABLE BOBBING",                       TOGGLE, m_null, 203, 41,  S("player_bobbing")},
+  {"CLASSIC BFG",                          TOGGLE, m_null, 203, 49,  S("classic_bfg")},
+  {"1ST CHOICE WEAPON",                    WEAPON, m_null, 203, 65,  S("weapon_choice_1")},
+  {"2nd CHOICE WEAPON",                    WEAPON, m_null, 203, 73,  S("weapon_choice_2")},
+  {"3rd CHOICE WEAPON",                    WEAPON, m_null, 203, 81,  S("weapon_choice_3")},
+  {"4th CHOICE WEAPON",                    WEAPON, m_null, 203, 89,  S("weapon_choice_4")},
+  {"5th CHOICE WEAPON",                    WEAPON, m_null, 203, 97,  S("weapon_choice_5")},
+  {"6th CHOICE WEAPON",                    WEAPON, m_null, 203, 105, S("weapon_choice_6")},
+  {"7th CHOICE WEAPON",                    WEAPON, m_null, 203, 113, S("weapon_choice_7")},
+  {"8th CHOICE WEAPON",                    WEAPON, m_null, 203, 121, S("weapon_choice_8")},
+  {"9th CHOICE WEAPON",                    WEAPON, m_null, 203, 129, S("weapon_choice_9")},
+  {"Enable Fist/Chainsaw\n& SG/SSG toggle", TOGGLE, m_null, 203, 145, S("vorn_weapon_toggles")},
+  RESETBUTTON,
+  END
+};
+
+// ---------------------------------------------------------------------------
+// Status bar and HUD (screen 3)
+
+setup_menu_t stat_settings1[] = {
+  {"STATUS BAR",         HEAD,   m_null, 203, 39,  NOVAR},
+  {"USE RED NUMBERS",    TOGGLE, m_null, 203, 47,  S("sts_always_red")},
+  {"GRAY %",             TOGGLE, m_null, 203, 55,  S("sts_pct_always_gray")},
+  {"SINGLE KEY DISPLAY", TOGGLE, m_null, 203, 63,  S("sts_traditional_keys")},
+  {"HEADS-UP DISPLAY",   HEAD,   m_null, 203, 79,  NOVAR},
+  {"HIDE SECRETS",       TOGGLE, m_null, 203, 87,  S("hud_nosecrets")},
+  {"HEALTH LOW/OK",      NUMBER, m_null, 203, 95,  S("health_red")},
+  {"HEALTH OK/GOOD",     NUMBER, m_null, 203, 103, S("health_yellow")},
+  {"HEALTH GOOD/EXTRA",  NUMBER, m_null, 203, 111, S("health_green")},
+  {"ARMOR LOW/OK",       NUMBER, m_null, 203, 119, S("armor_red")},
+  {"ARMOR OK/GOOD",      NUMBER, m_null, 203, 127, S("armor_yellow")},
+  {"ARMOR GOOD/EXTRA",   NUMBER, m_null, 203, 135, S("armor_green")},
+  {"AMMO LOW/OK",        NUMBER, m_null, 203, 143, S("ammo_red")},
+  {"AMMO OK/GOOD",       NUMBER, m_null, 203, 151, S("ammo_yellow")},
+  RESETBUTTON,
+  END
+};
+
+// ---------------------------------------------------------------------------
+// Automap (screen 4)
+
+setup_menu_t auto_settings1[] = {
+  {"background",                          PCOLOUR, m_null, 250, 31,  S("mapcolor_back")},
+  {"grid lines",                          PCOLOUR, m_null, 250, 39,  S("mapcolor_grid")},
+  {"normal 1s wall",                      PCOLOUR, m_null, 250, 47,  S("mapcolor_wall")},
+  {"line at floor height change",         PCOLOUR, m_null, 250, 55,  S("mapcolor_fchg")},
+  {"line at ceiling height change",       PCOLOUR, m_null, 250, 63,  S("mapcolor_cchg")},
+  {"line at sector with floor = ceiling", PCOLOUR, m_null, 250, 71,  S("mapcolor_clsd")},
+  {"red key",                             PCOLOUR, m_null, 250, 79,  S("mapcolor_rkey")},
+  {"blue key",                            PCOLOUR, m_null, 250, 87,  S("mapcolor_bkey")},
+  {"yellow key",                          PCOLOUR, m_null, 250, 95,  S("mapcolor_ykey")},
+  {"red door",                            PCOLOUR, m_null, 250, 103, S("mapcolor_rdor")},
+  {"blue door",                           PCOLOUR, m_null, 250, 111, S("mapcolor_bdor")},
+  {"yellow door",                         PCOLOUR, m_null, 250, 119, S("mapcolor_ydor")},
+  {"AUTOMAP LEVEL TITLE COLOR",           TCOLOUR, m_null, 250, 135, S("hudcolor_titl")},
+  {"AUTOMAP COORDINATES COLOR",           TCOLOUR, m_null, 250, 143, S("hudcolor_xyco")},
+  {"Show Secrets only after entering",    TOGGLE,  m_null, 250, 151, S("map_secret_after")},
+  {"Show coordinates of automap pointer", TOGGLE,  m_null, 250, 159, S("map_point_coord")},
+  RESETBUTTON,
+  {"NEXT ->",                             NEXT,    m_null, 310, 191, P(auto_settings2)},
+  END
+};
+
+setup_menu_t auto_settings2[] = {
+  {"teleporter line",                 PCOLOUR, m_null, 250, 31,  S("mapcolor_tele")},
+  {"secret sector boundary",          PCOLOUR, m_null, 250, 39,  S("mapcolor_secr")},
+  {"exit line",                       PCOLOUR, m_null, 250, 47,  S("mapcolor_exit")},
+  {"computer map unseen line",        PCOLOUR, m_null, 250, 55,  S("mapcolor_unsn")},
+  {"line w/no floor/ceiling changes", PCOLOUR, m_null, 250, 63,  S("mapcolor_flat")},
+  {"general sprite",                  PCOLOUR, m_null, 250, 71,  S("mapcolor_sprt")},
+  {"crosshair",                       PCOLOUR, m_null, 250, 79,  S("mapcolor_hair")},
+  {"single player arrow",             PCOLOUR, m_null, 250, 87,  S("mapcolor_sngl")},
+  {"player 1 arrow",                  PCOLOUR, m_null, 250, 95,  S("mapcolor_ply1")},
+  {"player 2 arrow",                  PCOLOUR, m_null, 250, 103, S("mapcolor_ply2")},
+  {"player 3 arrow",                  PCOLOUR, m_null, 250, 111, S("mapcolor_ply3")},
+  {"player 4 arrow",                  PCOLOUR, m_null, 250, 119, S("mapcolor_ply4")},
+  {"friends",                         PCOLOUR, m_null, 250, 127, S("mapcolor_frnd")},
+  {"<- PREV",                         PREV,    m_null, 57,  191, P(auto_settings1)},
+  END
+};
+
+// ---------------------------------------------------------------------------
+// Enemies (screen 5)
+
+// Columns: label, kind, group, x, y, setting.
+setup_menu_t enem_settings1[] = {
+  {"Monster Infighting When Provoked",    TOGGLE,                m_null, 250, 31,  S("monster_infighting")},
+  {"Remember Previous Enemy",             TOGGLE,                m_null, 250, 39,  S("monsters_remember")},
+  {"Monster Backing Out",                 TOGGLE,                m_null, 250, 47,  S("monster_backing")},
+  {"Climb Steep Stairs",                  TOGGLE,                m_null, 250, 55,  S("monkeys")},
+  {"Intelligently Avoid Hazards",         TOGGLE,                m_null, 250, 63,  S("monster_avoid_hazards")},
+  {"Affected by Friction",                TOGGLE,                m_null, 250, 71,  S("monster_friction")},
+  {"Rescue Dying Friends",                TOGGLE,                m_null, 250, 79,  S("help_friends")},
+  {"Number Of Single-Player Helper Dogs", NUMBER | SM_WARNLEVEL, m_null, 250, 87,  S("player_helpers")},
+  {"Distance Friends Stay Away",          NUMBER,                m_null, 250, 95,  S("friend_distance")},
+  {"Allow dogs to jump down",             TOGGLE,                m_null, 250, 103, S("dog_jumping")},
+  RESETBUTTON,
+  END
+};
+
+// ---------------------------------------------------------------------------
+// Messages (screen 6)
+
+setup_menu_t mess_settings1[] = {
+  {"Message Color During Play",           TCOLOUR, m_null, 230, 39,  S("hudcolor_mesg")},
+  {"Message Duration During Play (ms)",   NUMBER,  m_null, 230, 47,  S("message_timer")},
+  {"Chat Message Color",                  TCOLOUR, m_null, 230, 55,  S("hudcolor_chat")},
+  {"Chat Message Duration (ms)",          NUMBER,  m_null, 230, 63,  S("chat_msg_timer")},
+  {"Message Review Color",                TCOLOUR, m_null, 230, 71,  S("hudcolor_list")},
+  {"Message Listing Review is Temporary", TOGGLE,  m_null, 230, 79,  S("hud_msg_timed")},
+  {"Message Review Duration (ms)",        NUMBER,  m_null, 230, 87,  S("hud_msg_timer")},
+  {"Number of Review Message Lines",      NUMBER,  m_null, 230, 95,  S("hud_msg_lines")},
+  {"Message Listing Scrolls Upwards",     TOGGLE,  m_null, 230, 103, S("hud_msg_scrollup")},
+  {"Message Background",                  TOGGLE,  m_null, 230, 111, S("hud_list_bgon")},
+  RESETBUTTON,
+  END
+};
+
+// ---------------------------------------------------------------------------
+// Chat strings (screen 7)
+
+setup_menu_t chat_settings1[] = {
+  {"1", CHAT, m_null, 20, 47,  S("chatmacro1")},
+  {"2", CHAT, m_null, 20, 55,  S("chatmacro2")},
+  {"3", CHAT, m_null, 20, 63,  S("chatmacro3")},
+  {"4", CHAT, m_null, 20, 71,  S("chatmacro4")},
+  {"5", CHAT, m_null, 20, 79,  S("chatmacro5")},
+  {"6", CHAT, m_null, 20, 87,  S("chatmacro6")},
+  {"7", CHAT, m_null, 20, 95,  S("chatmacro7")},
+  {"8", CHAT, m_null, 20, 103, S("chatmacro8")},
+  {"9", CHAT, m_null, 20, 111, S("chatmacro9")},
+  {"0", CHAT, m_null, 20, 119, S("chatmacro0")},
+  RESETBUTTON,
+  END
+};
+
+// ---------------------------------------------------------------------------
+// General (screen 8)
+
+#define WARNRESTART(kind) ((kind) | SM_WARNRESTART)
+
+// Columns: label, kind, group, x, y, setting, mouse, joystick, action.
+setup_menu_t general_settings1[] = {
+  {"Video",                              HEAD,                m_null, 250, 32,  NOVAR},
+  {"High Resolution",                    TOGGLE,              m_null, 250, 44,  S("hires"),           nullptr, nullptr, I_ResetScreen},
+  {"Use Hardware Acceleration",          TOGGLE,              m_null, 250, 52,  S("page_flip"),       nullptr, nullptr, I_ResetScreen},
+  {"Wait for Vertical Retrace",          TOGGLE,              m_null, 250, 60,  S("use_vsync"),       nullptr, nullptr, I_ResetScreen},
+  {"Enable Translucency",                TOGGLE,              m_null, 250, 68,  S("translucency"),    nullptr, nullptr, M_ResetTranslucency},
+  {"Translucency filter percentage",     NUMBER,              m_null, 250, 76,  S("tran_filter_pct"), nullptr, nullptr, M_ResetTranslucency},
+  {"PCX instead of BMP for screenshots", TOGGLE,              m_null, 250, 84,  S("screenshot_pcx")},
+  {"Flash Icon During Disk IO",          TOGGLE,              m_null, 250, 92,  S("disk_icon")},
+  {"Flashing HOM indicator",             TOGGLE,              m_null, 250, 100, S("flashing_hom")},
+  {"Sound & Music",                      HEAD,                m_null, 250, 114, NOVAR},
+  {"Sound Card",                         WARNRESTART(NUMBER), m_null, 250, 126, S("sound_card")},
+  {"Music Card",                         WARNRESTART(NUMBER), m_null, 250, 134, S("music_card")},
+  {"Autodetect Number of Voices",        WARNRESTART(TOGGLE), m_null, 250, 142, S("detect_voices")},
+  {"Number of Sound Channels",           WARNRESTART(NUMBER), m_null, 250, 150, S("snd_channels")},
+  {"Enable v1.1 Pitch Effects",          TOGGLE,              m_null, 250, 158, S("pitched_sounds")},
+  RESETBUTTON,
+  {"NEXT ->",                            NEXT,                m_null, 310, 191, P(general_settings2)},
+  END
+};
+
+setup_menu_t general_settings2[] = {
+  {"Input Devices",                    HEAD,                m_null, 250, 32,  NOVAR},
+  {"Enable Mouse",                     TOGGLE,              m_null, 250, 44,  S("use_mouse")},
+  {"Enable Joystick",                  TOGGLE,              m_null, 250, 52,  S("use_joystick")},
+  {"Files Preloaded at Game Startup",  HEAD,                m_null, 250, 76,  NOVAR},
+  {"WAD # 1",                          FILE_,               m_null, 76,  88,  S("wadfile_1")},
+  {"WAD #2",                           FILE_,               m_null, 76,  96,  S("wadfile_2")},
+  {"DEH/BEX # 1",                      FILE_,               m_null, 76,  104, S("dehfile_1")},
+  {"DEH/BEX #2",                       FILE_,               m_null, 76,  112, S("dehfile_2")},
+  {"Miscellaneous",                    HEAD,                m_null, 250, 128, NOVAR},
+  {"Maximum number of player corpses", WARNRESTART(NUMBER), m_null, 250, 140, S("max_player_corpse")},
+  {"Game speed, percentage of normal", WARNRESTART(NUMBER), m_null, 250, 148, S("realtic_clock_rate")},
+  {"<- PREV",                          PREV,                m_null, 57,  191, P(general_settings1)},
+  END
+};
+
+// ---------------------------------------------------------------------------
+// Compatibility (screen 9)
+
+setup_menu_t compat_settings1[] = {
+  {"Any monster can telefrag on MAP30",          TOGGLE, m_null, 284, 32,  S("comp_telefrag")},
+  {"Some objects never hang over tall ledges",   TOGGLE, m_null, 284, 44,  S("comp_dropoff")},
+  {"Objects don't fall under their own weight",  TOGGLE, m_null, 284, 56,  S("comp_falloff")},
+  {"Monsters randomly walk off of moving lifts", TOGGLE, m_null, 284, 68,  S("comp_staylift")},
+  {"Monsters get stuck on doortracks",           TOGGLE, m_null, 284, 80,  S("comp_doorstuck")},
+  {"Monsters don't give up pursuit of targets",  TOGGLE, m_null, 284, 92,  S("comp_pursuit")},
+  {"Arch-Vile resurrects invincible ghosts",     TOGGLE, m_null, 284, 104, S("comp_vile")},
+  {"Pain Elemental limited to 20 lost souls",    TOGGLE, m_null, 284, 116, S("comp_pain")},
+  {"Lost souls get stuck behind walls",          TOGGLE, m_null, 284, 128, S("comp_skull")},
+  {"Blazing doors make double closing sounds",   TOGGLE, m_null, 284, 140, S("comp_blazing")},
+  RESETBUTTON,
+  {"NEXT ->",                                    NEXT,   m_null, 310, 163, P(compat_settings2)},
+  END
+};
+
+setup_menu_t compat_settings2[] = {
+  {"Tagged doors don't trigger special lighting", TOGGLE, m_null, 284, 32,  S("comp_doorlight")},
+  {"God mode isn't absolute",                     TOGGLE, m_null, 284, 44,  S("comp_god")},
+  {"Powerup cheats are not infinite duration",    TOGGLE, m_null, 284, 56,  S("comp_infcheat")},
+  {"Zombie players can exit levels",              TOGGLE, m_null, 284, 68,  S("comp_zombie")},
+  {"Sky is unaffected by invulnerability",        TOGGLE, m_null, 284, 80,  S("comp_skymap")},
+  {"Use exactly Vorn's stairbuilding method",     TOGGLE, m_null, 284, 92,  S("comp_stairs")},
+  {"Use exactly Vorn's floor motion behavior",    TOGGLE, m_null, 284, 104, S("comp_floors")},
+  {"Use exactly Vorn's linedef trigger model",    TOGGLE, m_null, 284, 116, S("comp_model")},
+  {"Linedef effects work with sector tag = 0",    TOGGLE, m_null, 284, 128, S("comp_zerotags")},
+  {"Use Vorn's main menu ordering",               TOGGLE, m_null, 284, 140, S("traditional_menu"), nullptr, nullptr, M_ResetMenu},
+  {"<- PREV",                                     PREV,   m_null, 57,  163, P(compat_settings1)},
+  END
+};
+
+// ---------------------------------------------------------------------------
+// The screens, by their number in the defaults table
+
+static setup_menu_t *keys_settings[]    = {keys_settings1, keys_settings2, keys_settings3, keys_settings4, nullptr};
+static setup_menu_t *weap_settings[]    = {weap_settings1, nullptr};
+static setup_menu_t *stat_settings[]    = {stat_settings1, nullptr};
+static setup_menu_t *auto_settings[]    = {auto_settings1, auto_settings2, nullptr};
+static setup_menu_t *enem_settings[]    = {enem_settings1, nullptr};
+static setup_menu_t *mess_settings[]    = {mess_settings1, nullptr};
+static setup_menu_t *chat_settings[]    = {chat_settings1, nullptr};
+static setup_menu_t *general_settings[] = {general_settings1, general_settings2, nullptr};
+static setup_menu_t *compat_settings[]  = {compat_settings1, compat_settings2, nullptr};
+
+setup_menu_t **setup_screens[] = {
+  keys_settings,     // 1 keys
+  weap_settings,     // 2 weapons
+  stat_settings,     // 3 status bar and HUD
+  auto_settings,     // 4 automap
+  enem_settings,     // 5 enemies
+  mess_settings,     // 6 messages
+  chat_settings,     // 7 chat strings
+  general_settings,  // 8 general
+  compat_settings,   // 9 compatibility
+  nullptr
+};
+
+// ---------------------------------------------------------------------------
+// The key list of the help page: labels end 4 pixels left of x, the key's
+// name starts at x.
+
+// Columns: label, kind, group, x, y, key, mouse button, joystick button.
+setup_menu_t helpstrings[] = {
+  {"SCREEN",       HEAD,    m_null, 283, 2,   NOVAR},
+  {"HELP",         HELPKEY, m_null, 283, 10,  K(key_help)},
+  {"MENU",         HELPKEY, m_null, 283, 18,  K(key_escape)},
+  {"SETUP",        HELPKEY, m_null, 283, 26,  K(key_setup)},
+  {"PAUSE",        HELPKEY, m_null, 283, 34,  K(key_pause)},
+  {"AUTOMAP",      HELPKEY, m_null, 283, 42,  K(key_map)},
+  {"SOUND VOLUME", HELPKEY, m_null, 283, 50,  K(key_soundvolume)},
+  {"HUD",          HELPKEY, m_null, 283, 58,  K(key_hud)},
+  {"MESSAGES",     HELPKEY, m_null, 283, 66,  K(key_messages)},
+  {"GAMMA FIX",    HELPKEY, m_null, 283, 74,  K(key_gamma)},
+  {"SPY",          HELPKEY, m_null, 283, 82,  K(key_spy)},
+  {"LARGER VIEW",  HELPKEY, m_null, 283, 90,  K(key_zoomin)},
+  {"SMALLER VIEW", HELPKEY, m_null, 283, 98,  K(key_zoomout)},
+  {"SCREENSHOT",   HELPKEY, m_null, 283, 106, K(key_screenshot)},
+  {"AUTOMAP",      HEAD,    m_null, 283, 118, NOVAR},
+  {"FOLLOW MODE",  HELPKEY, m_null, 283, 126, K(key_map_follow)},
+  {"ZOOM IN",      HELPKEY, m_null, 283, 134, K(key_map_zoomin)},
+  {"ZOOM OUT",     HELPKEY, m_null, 283, 142, K(key_map_zoomout)},
+  {"MARK PLACE",   HELPKEY, m_null, 283, 150, K(key_map_mark)},
+  {"CLEAR MARKS",  HELPKEY, m_null, 283, 158, K(key_map_clear)},
+  {"FULL/ZOOM",    HELPKEY, m_null, 283, 166, K(key_map_gobig)},
+  {"GRID",         HELPKEY, m_null, 283, 174, K(key_map_grid)},
+
+  {"WEAPONS",      HEAD,    m_null, 87,  2,   NOVAR},
+  {"FIST",         HELPKEY, m_null, 87,  10,  K(key_weapon1)},
+  {"PISTOL",       HELPKEY, m_null, 87,  18,  K(key_weapon2)},
+  {"SHOTGUN",      HELPKEY, m_null, 87,  26,  K(key_weapon3)},
+  {"CHAINGUN",     HELPKEY, m_null, 87,  34,  K(key_weapon4)},
+  {"ROCKET",       HELPKEY, m_null, 87,  42,  K(key_weapon5)},
+  {"PLASMA",       HELPKEY, m_null, 87,  50,  K(key_weapon6)},
+  {"BFG 9000",     HELPKEY, m_null, 87,  58,  K(key_weapon7)},
+  {"CHAINSAW",     HELPKEY, m_null, 87,  66,  K(key_weapon8)},
+  {"SSG",          HELPKEY, m_null, 87,  74,  K(key_weapon9)},
+  {"BEST",         HELPKEY, m_null, 87,  82,  K(key_weapontoggle)},
+  {"FIRE",         HELPKEY, m_null, 87,  90,  K(key_fire),        &mouseb_fire,    &joyb_fire},
+  {"MOVEMENT",     HEAD,    m_null, 87,  102, NOVAR},
+  {"FORWARD",      HELPKEY, m_null, 87,  110, K(key_up),          &mouseb_forward, nullptr},
+  {"BACKWARD",     HELPKEY, m_null, 87,  118, K(key_down)},
+  {"TURN LEFT",    HELPKEY, m_null, 87,  126, K(key_left)},
+  {"TURN RIGHT",   HELPKEY, m_null, 87,  134, K(key_right)},
+  {"RUN",          HELPKEY, m_null, 87,  142, K(key_speed),       nullptr,         &joyb_speed},
+  {"STRAFE LEFT",  HELPKEY, m_null, 87,  150, K(key_strafeleft)},
+  {"STRAFE RIGHT", HELPKEY, m_null, 87,  158, K(key_straferight)},
+  {"STRAFE",       HELPKEY, m_null, 87,  166, K(key_strafe),      &mouseb_strafe,  &joyb_strafe},
+  {"AUTORUN",      HELPKEY, m_null, 87,  174, K(key_autorun)},
+  {"180 TURN",     HELPKEY, m_null, 87,  182, K(key_reverse)},
+  {"USE",          HELPKEY, m_null, 87,  190, K(key_use),         &mouseb_forward, &joyb_use},
+
+  {"GAME",         HEAD,    m_null, 172, 2,   NOVAR},
+  {"SAVE",         HELPKEY, m_null, 172, 10,  K(key_savegame)},
+  {"LOAD",         HELPKEY, m_null, 172, 18,  K(key_loadgame)},
+  {"QUICKSAVE",    HELPKEY, m_null, 172, 26,  K(key_quicksave)},
+  {"END GAME",     HELPKEY, m_null, 172, 34,  K(key_endgame)},
+  {"QUICKLOAD",    HELPKEY, m_null, 172, 42,  K(key_quickload)},
+  {"QUIT",         HELPKEY, m_null, 172, 50,  K(key_quit)},
+  END
+};
+
+// ---------------------------------------------------------------------------
+// The credit list: a role ends 4 pixels left of x = 152 on the line of its
+// first name; names start at x = 160.
+
+// Columns: text, kind, group, x, y.
+setup_menu_t cred_settings[] = {
+  {"PROGRAMMING",          CREDIT, m_null, 152, 33},
+  {"ORLA VANTREE",         NAME,   m_null, 160, 33},
+  {"ART",                  CREDIT, m_null, 152, 44},
+  {"MIKO HALDEN",          NAME,   m_null, 160, 44},
+  {"PLAY TESTING",         CREDIT, m_null, 152, 55},
+  {"TEAM QUARRY",          NAME,   m_null, 160, 55},
+  {"ISAK BRENNER",         NAME,   m_null, 160, 64},
+  {"DANA ROUX",            NAME,   m_null, 160, 73},
+  {"CANINE CONSULTING",    CREDIT, m_null, 152, 84},
+  {"STONEBROOK KENNELS",   NAME,   m_null, 160, 84},
+  {"SDL2 PORT",            CREDIT, m_null, 152, 95},
+  {"THE WINQEL64 TEAM",    NAME,   m_null, 160, 95},
+  {"FIRST 64-BIT PORT",    CREDIT, m_null, 152, 106},
+  {"PETRA LUND",           NAME,   m_null, 160, 106},
+  {"ADDITIONAL CREDIT TO", CREDIT, m_null, 152, 117},
+  {"THE QEL DEVELOPERS",   NAME,   m_null, 160, 117},
+  {"& THE VORN COMMUNITY", NAME,   m_null, 152, 126},
+  {"SPECIAL THANKS TO",    CREDIT, m_null, 152, 137},
+  {"NORTHLIGHT SOFTWARE",  NAME,   m_null, 160, 137},
+  {"FERROUS GAMES",        NAME,   m_null, 160, 146},
+  END
+};
