@@ -338,16 +338,20 @@ void deh_procSprite(DEHFILE *fpin, FILE *fpout, char *line)
   deh_skipblock(fpin, fpout, inbuffer);
 }
 
-// True when the code has a character the cheat matcher counts: a code
-// without one would match every key typed.
-static boolean deh_cheatcodeok(const char *s)
+// Why the cheat matcher could never match the code, or null when it can:
+// a code without a letter it counts would match every key typed, and one
+// of more letters than it keeps would match none.
+static const char *deh_cheatcodefault(const char *s)
 {
-  for (; *s; s++) {
-    int k = tolower((unsigned char)*s) - 'a';
-    if (k >= 0 && k < 32)
-      return true;
-  }
-  return false;
+  int letters = 0;
+  for (; *s; s++)
+    if (M_CheatLetter((unsigned char)*s) >= 0)
+      letters++;
+  if (!letters)
+    return "no letter";
+  if (letters > CHEAT_MAXLETTERS)
+    return "more than 12 letters";
+  return nullptr;
 }
 
 void deh_procCheat(DEHFILE *fpin, FILE *fpout, char *line)
@@ -374,8 +378,9 @@ void deh_procCheat(DEHFILE *fpin, FILE *fpout, char *line)
     for (int iy = 0; cheat[iy].cheat; iy++) {
       if (!cheat[iy].deh_cheat || strcasecmp(cheat[iy].deh_cheat, key))
         continue;
-      if (!deh_cheatcodeok(p)) {
-        deh_log(fpout, "Cheat '%s' cannot be '%s', not changed\n", key, p);
+      const char *fault = deh_cheatcodefault(p);
+      if (fault) {
+        deh_log(fpout, "Cheat '%s' cannot be '%s' (%s), not changed\n", key, p, fault);
         continue;
       }
       // codes that begin with the old one and may not be patched on

@@ -129,7 +129,7 @@ static wbplayerstruct_t *plrs;
 static int me;
 
 stateenum_t state;
-static int acceleratestage;
+int acceleratestage;
 static int bcnt;              // tics since WI_Start
 static int cnt;               // count-down of ShowNextLoc and NoState
 static boolean snl_pointeron;
@@ -771,7 +771,7 @@ static void WI_drawStats(void)
 // ---------------------------------------------------------------------------
 // Ticker and drawer
 
-static void WI_checkForAccelerate(void)
+void WI_checkForAccelerate(void)
 {
   for (int i = 0; i < MAXPLAYERS; i++) {
     if (!playeringame[i])

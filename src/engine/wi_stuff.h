@@ -47,6 +47,12 @@ extern int dofrags;             // the cooperative screen shows a frags column
 extern int dm_frags[MAXPLAYERS][MAXPLAYERS];
 extern int dm_totals[MAXPLAYERS];
 
+// Set when a player in the game presses fire or use (the press, not the
+// hold); the screen that reads it clears it. The finale's text uses it too.
+extern int acceleratestage;
+// Reads the players' tic commands for a new fire or use press.
+void WI_checkForAccelerate(void);
+
 // Draws the intermission background into screen 1.
 void WI_DrawBackground(void);
 

@@ -445,13 +445,21 @@ TEST_F(DehTest, CheatCodes)
                           "no clipping 2 =   zip\n"
                           "Warp = abc\n"
                           "Chainsaw = \xff\xff\xff\n"
-                          "Ammo = 123\n");
+                          "Ammo = 123\n"
+                          "Ammo & Keys = abcdefghijklm\n"
+                          "No Clipping 1 = abcdef ghijkl\n"
+                          "Map cheat = \n");
   EXPECT_STREQ(cheat[2].cheat, "abc");
   EXPECT_STREQ(cheat[7].cheat, "zip");
   EXPECT_STREQ(cheat[1].cheat, "wobtrandel") << "a code with no letters would match every key";
   EXPECT_STREQ(cheat[5].cheat, "tevu");
+  EXPECT_STREQ(cheat[4].cheat, "lunmo") << "the matcher keeps twelve letters: thirteen never match";
+  EXPECT_STREQ(cheat[6].cheat, "abcdef ghijkl") << "twelve letters and a blank the matcher skips";
+  EXPECT_STREQ(cheat[19].cheat, "pogu") << "an empty code would match every key";
   for (const char *l : {"Processing Cheat: Cheat 0\n", "Assigned new cheat 'abc' to cheat 'God mode'at index 2\n",
-                        "- Warp = abc\n", "not changed"})
+                        "- Warp = abc\n", "Cheat 'Ammo' cannot be '123' (no letter), not changed\n",
+                        "Cheat 'Ammo & Keys' cannot be 'abcdefghijklm' (more than 12 letters), not changed\n",
+                        "Cheat 'Map cheat' cannot be '' (no letter), not changed\n"})
     EXPECT_TRUE(Has(log, l)) << l << "\n" << log;
   Restore(saved);
 

@@ -138,14 +138,15 @@ TEST_F(GameFlowTest, ExitsAndTheirDestinations)
     bool secret;
     gamestate_t state;   // after the tic of the exit
     int next_map;        // 1-based map loaded after the intermission; 0: none
+    bool text;           // a story text comes between
   } cases[] = {
-    {"E1M8 ends the episode",              MODE_REGISTERED, registered, 1, 8, false, GS_FINALE, 0},
-    {"E1M3 secret exit to E1M9",           MODE_REGISTERED, registered, 1, 3, true, GS_INTERMISSION, 9},
-    {"E1M9 back to E1M4",                  MODE_REGISTERED, registered, 1, 9, false, GS_INTERMISSION, 4},
+    {"E1M8 ends the episode",              MODE_REGISTERED, registered, 1, 8, false, GS_FINALE, 0, false},
+    {"E1M3 secret exit to E1M9",           MODE_REGISTERED, registered, 1, 3, true, GS_INTERMISSION, 9, false},
+    {"E1M9 back to E1M4",                  MODE_REGISTERED, registered, 1, 9, false, GS_INTERMISSION, 4, false},
     // the text shown before MAP31 and after MAP06 follows the intermission
-    {"MAP15 secret exit to MAP31",         MODE_COMMERCIAL, commercial, 1, 15, true, GS_INTERMISSION, 31},
-    {"no secret levels: a normal exit",    MODE_COMMERCIAL_NOSECRET, commercial, 1, 15, true, GS_INTERMISSION, 16},
-    {"MAP06 shows the text, then MAP07",   MODE_COMMERCIAL, commercial, 1, 6, false, GS_INTERMISSION, 7},
+    {"MAP15 secret exit to MAP31",         MODE_COMMERCIAL, commercial, 1, 15, true, GS_INTERMISSION, 31, true},
+    {"no secret levels: a normal exit",    MODE_COMMERCIAL_NOSECRET, commercial, 1, 15, true, GS_INTERMISSION, 16, false},
+    {"MAP06 shows the text, then MAP07",   MODE_COMMERCIAL, commercial, 1, 6, false, GS_INTERMISSION, 7, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,8 +162,16 @@ TEST_F(GameFlowTest, ExitsAndTheirDestinations)
     EXPECT_EQ(gamestate, c.state);
     if (c.next_map) {
       skip_intermission();
-      for (int i = 0; i < 5 && gamestate != GS_LEVEL; i++)
-        tic();
+      // the commercial text waits for a press to show it whole and one
+      // more to leave
+      bool text = false;
+      ticcmd_t use = {};
+      use.buttons = BT_USE;
+      for (int i = 0; i < 20 && gamestate != GS_LEVEL; i++) {
+        text |= gamestate == GS_FINALE;
+        tic(i & 1 ? use : ticcmd_t());
+      }
+      EXPECT_EQ(text, c.text);
       EXPECT_EQ(gamestate, GS_LEVEL);
       EXPECT_EQ(gamemap, c.next_map);
     }
