@@ -237,6 +237,37 @@ TEST_F(FinaleTest, EveryCharacterIsOutOnceTheTextIsPressed)
   EXPECT_EQ(finalestage, 1);
 }
 
+TEST_F(FinaleTest, TextOutsideTheFontOrTheScreen)
+{
+  // 7-wide glyphs from x = 10: the 44th ends at 318, the 45th would pass
+  // 320 and stops the whole text there
+  const std::string long_line = std::string(45, 'A') + "\nA";
+  struct {
+    std::string text;
+    int x, y;        // a point inside a character cell
+    bool drawn;
+  } cases[] = {
+    {"A\xe9" "A", 10 + 3, 13, true},
+    {"A\xe9" "A", 10 + 7 + 1, 13, false},      // a byte above 127 is a blank of 4
+    {"A\xe9" "A", 10 + 7 + 4 + 3, 13, true},
+    {"A\xff\x80~A", 10 + 7 + 8 + 7 + 3, 13, true},  // '~' has a glyph
+    {long_line, 10 + 7 * 43 + 3, 13, true},
+    {long_line, 10 + 3, 13 + 11, false},       // the next line never comes
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text + " at " + std::to_string(c.x));
+    const char *saved = s_E1TEXT;
+    s_E1TEXT = c.text.c_str();
+    start(MODE_REGISTERED, registered, 1, 8);
+    s_E1TEXT = saved;
+    midstage = true;     // the whole text at once
+    finalecount = 11;
+    F_Drawer();
+    EXPECT_EQ(at(c.x, c.y) != story_flats[0].colour, c.drawn);
+    TearDown();
+  }
+}
+
 TEST_F(FinaleTest, OldCommercialDemosGoOnAtAnyButtonAfterTic50)
 {
   struct {

@@ -11,6 +11,7 @@
 #include <d_player.h>
 #include <vornstat.h>
 #include "level_load.h"
+#include <m_cheat.h>
 #include <m_swap.h>
 #include <p_mobj.h>
 #include <st_lib.h>
@@ -496,3 +497,27 @@ TEST_F(StatusBarShortPalette, IsFatalForATintItLacks)
 }
 
 }  // namespace
+
+TEST_F(StatusBar, TheGodCodeTypedOnTheBarShowsTheGodFace)
+{
+  player_t *p = &players[0];
+  p->cheats = 0;
+  netgame = demoplayback = demorecording = false;
+  M_ResetCheats();
+  ST_Start();
+  ST_Ticker();
+  ASSERT_NE(st_faceindex, ST_GODFACE);
+  boolean used = false;
+  for (const char *c = "mefto"; *c; c++) {
+    event_t ev = {};
+    ev.type = ev_keydown;
+    ev.data1 = *c;
+    used = ST_Responder(&ev);
+  }
+  EXPECT_TRUE(used) << "the last letter of a code is taken";
+  EXPECT_TRUE(p->cheats & CF_GODMODE);
+  ST_Ticker();
+  EXPECT_EQ(st_faceindex, ST_GODFACE);
+  p->cheats = 0;
+  M_ResetCheats();
+}
