@@ -18,7 +18,9 @@ const char *sprnames[NUMSPRITES + 1] = {
   "GOR1", "POL2", "POL5", "POL4", "POL3", "POL1", "POL6", "GOR2", "GOR3", "GOR4", "GOR5", "SMIT",
   "COL1", "COL2", "COL3", "COL4", "CAND", "CBRA", "COL6", "TRE1", "TRE2", "ELEC", "CEYE", "FSKU",
   "COL5", "TBLU", "TGRN", "TRED", "SMBT", "SMGT", "SMRT", "HDB1", "HDB2", "HDB3", "HDB4", "HDB5",
-  "HDB6", "POB1", "POB2", "BRS1", "TLMP", "TLP2", "ZUL1", "DOGS", "PLS1", "PLS2", "BON3", "BON4",
+  "HDB6", "POB1", "POB2", "BRS1", "TLMP", "TLP2", "ZUL1",
+  VORN_ROWS_DOG("DOGS",)
+  VORN_ROWS_BETA("PLS1", "PLS2", "BON3", "BON4",)
   NULL
 };
 
@@ -994,10 +996,13 @@ state_t states[NUMSTATES] = {
   {SPR_TLP2,  FB|2,    4, nullptr,          S_TECH2LAMP4,    0, 0},  // 965 S_TECH2LAMP3
   {SPR_TLP2,  FB|3,    4, nullptr,          S_TECH2LAMP,     0, 0},  // 966 S_TECH2LAMP4
   {SPR_ZUL1,     0,   -1, nullptr,          S_ZUL1,          0, 0},  // 967 S_ZUL1
+VORN_ROWS_QEL(
   {SPR_MISL,  FB|0, 1000, A_Die,            S_GRENADE,       0, 0},  // 968 S_GRENADE
   {SPR_MISL,  FB|1,    4, A_Scream,         S_DETONATE2,     0, 0},  // 969 S_DETONATE
   {SPR_MISL,  FB|2,    6, A_Detonate,       S_DETONATE3,     0, 0},  // 970 S_DETONATE2
   {SPR_MISL,  FB|3,   10, nullptr,          S_NULL,          0, 0},  // 971 S_DETONATE3
+)
+VORN_ROWS_DOG(
   {SPR_DOGS,     0,   10, A_Look,           S_DOGS_STND2,    0, 0},  // 972 S_DOGS_STND
   {SPR_DOGS,     1,   10, A_Look,           S_DOGS_STND,     0, 0},  // 973 S_DOGS_STND2
   {SPR_DOGS,     0,    2, A_Chase,          S_DOGS_RUN2,     0, 0},  // 974 S_DOGS_RUN1
@@ -1025,6 +1030,8 @@ state_t states[NUMSTATES] = {
   {SPR_DOGS,    10,    5, nullptr,          S_DOGS_RAISE5,   0, 0},  // 996 S_DOGS_RAISE4
   {SPR_DOGS,     9,    5, nullptr,          S_DOGS_RAISE6,   0, 0},  // 997 S_DOGS_RAISE5
   {SPR_DOGS,     8,    5, nullptr,          S_DOGS_RUN1,     0, 0},  // 998 S_DOGS_RAISE6
+)
+VORN_ROWS_BETA(
   {SPR_BFGG,     0,   10, A_BFGsound,       S_OLDBFG2,       0, 0},  // 999 S_OLDBFG1
   {SPR_BFGG,     1,    1, A_FireTwinPlasma, S_OLDBFG3,       0, 0},  // 1000 S_OLDBFG2
   {SPR_BFGG,     1,    1, A_FireTwinPlasma, S_OLDBFG4,       0, 0},  // 1001 S_OLDBFG3
@@ -1101,7 +1108,10 @@ state_t states[NUMSTATES] = {
   {SPR_SKUL,    14,    5, nullptr,          S_BSKUL_DIE7,    0, 0},  // 1072 S_BSKUL_DIE6
   {SPR_SKUL,    15,    5, A_Fall,           S_BSKUL_DIE8,    0, 0},  // 1073 S_BSKUL_DIE7
   {SPR_SKUL,    16,    5, A_HaltMomentum,   S_BSKUL_DIE8,    0, 0},  // 1074 S_BSKUL_DIE8
+)
+VORN_ROWS_QEL(
   {SPR_MISL,  FB|1,    8, A_Mushroom,       S_EXPLODE2,      0, 0},  // 1075 S_MUSHROOM
+)
 };
 
 #undef FB
@@ -1250,12 +1260,13 @@ mobjinfo_t mobjinfo[NUMMOBJTYPES] = {
   {  81, S_BRAINSTEM,    1000, S_NULL,        sfx_None,   8, sfx_None,   S_NULL,         0, sfx_None,   S_NULL,       S_NULL,       S_NULL,       S_NULL,       sfx_None,             0,  20*FRACUNIT,  16*FRACUNIT,      100,   0, sfx_None,   MF_NOBLOCKMAP,                                                   S_NULL},         // 136 MT_MISC86
   {5001, S_ZUL1,         1000, S_NULL,        sfx_None,   8, sfx_None,   S_NULL,         0, sfx_None,   S_NULL,       S_NULL,       S_NULL,       S_NULL,       sfx_None,             0,            8,            8,       10,   0, sfx_None,   MF_NOBLOCKMAP,                                                   S_NULL},         // 137 MT_PUSH
   {5002, S_ZUL1,         1000, S_NULL,        sfx_None,   8, sfx_None,   S_NULL,         0, sfx_None,   S_NULL,       S_NULL,       S_NULL,       S_NULL,       sfx_None,             0,            8,            8,       10,   0, sfx_None,   MF_NOBLOCKMAP,                                                   S_NULL},         // 138 MT_PULL
+VORN_ROWS_DOG(
   { 888, S_DOGS_STND,     500, S_DOGS_RUN1,   sfx_dgsit,  8, sfx_dgatk,  S_DOGS_PAIN,  180, sfx_dgpain, S_DOGS_ATK1,  S_NULL,       S_DOGS_DIE1,  S_NULL,       sfx_dgdth,           10,  12*FRACUNIT,  28*FRACUNIT,      100,   0, sfx_dgact,  MF_SOLID|MF_SHOOTABLE|MF_COUNTKILL,                              S_DOGS_RAISE1},  // 139 MT_DOGS
+)
+VORN_ROWS_BETA(
   {  -1, S_PLS1BALL,     1000, S_NULL,        sfx_plasma, 8, sfx_None,   S_NULL,         0, sfx_None,   S_NULL,       S_NULL,       S_PLS1EXP,    S_NULL,       sfx_firxpl, 25*FRACUNIT,  13*FRACUNIT,   8*FRACUNIT,      100,   4, sfx_None,   MF_NOBLOCKMAP|MF_NOGRAVITY|MF_DROPOFF|MF_MISSILE|MF_BOUNCES,     S_NULL},         // 140 MT_PLS1
   {  -1, S_PLS2BALL,     1000, S_NULL,        sfx_plasma, 8, sfx_None,   S_NULL,         0, sfx_None,   S_NULL,       S_NULL,       S_PLS2BALLX1, S_NULL,       sfx_firxpl, 25*FRACUNIT,  13*FRACUNIT,   8*FRACUNIT,      100,   4, sfx_None,   MF_NOBLOCKMAP|MF_NOGRAVITY|MF_DROPOFF|MF_MISSILE|MF_BOUNCES,     S_NULL},         // 141 MT_PLS2
   {2016, S_BON3,         1000, S_NULL,        sfx_None,   8, sfx_None,   S_NULL,         0, sfx_None,   S_NULL,       S_NULL,       S_NULL,       S_NULL,       sfx_None,             0,  10*FRACUNIT,  16*FRACUNIT,      100,   0, sfx_None,   MF_SPECIAL|MF_COUNTITEM,                                         S_NULL},         // 142 MT_BON3
   {2017, S_BON4,         1000, S_NULL,        sfx_None,   8, sfx_None,   S_NULL,         0, sfx_None,   S_NULL,       S_NULL,       S_NULL,       S_NULL,       sfx_None,             0,  20*FRACUNIT,  10*FRACUNIT,      100,   0, sfx_None,   MF_SPECIAL|MF_COUNTITEM,                                         S_NULL},         // 143 MT_BON4
+)
 };
-
-static_assert(NUMSPRITES == 144 && NUMSTATES == 1076 && NUMMOBJTYPES == 144,
-              "table sizes of the shared engine");

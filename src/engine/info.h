@@ -6,14 +6,16 @@
 // through states: each row names a sprite frame, a duration in tics, an
 // action routine called on entry and the row that follows. State 0 removes
 // the object. The tables are static data, changed in place only by the patch
-// loader before play; another program may replace this header and info.cpp
-// with tables of other sizes, so nothing else may assume the counts.
+// loader before play. A program keeps the kinds of rows it has (vornkinds.h),
+// so nothing may assume the counts; the numbers in the row comments are the
+// shared engine's.
 #ifndef INFO_H
 #define INFO_H
 
 #include <stdint.h>
 
 #include <d_think.h>
+#include <vornkinds.h>
 
 // Sprite numbers: indices of sprnames.
 enum spritenum_t : int32_t {
@@ -34,7 +36,9 @@ enum spritenum_t : int32_t {
   SPR_CAND, SPR_CBRA, SPR_COL6, SPR_TRE1, SPR_TRE2, SPR_ELEC, SPR_CEYE, SPR_FSKU,
   SPR_COL5, SPR_TBLU, SPR_TGRN, SPR_TRED, SPR_SMBT, SPR_SMGT, SPR_SMRT, SPR_HDB1,
   SPR_HDB2, SPR_HDB3, SPR_HDB4, SPR_HDB5, SPR_HDB6, SPR_POB1, SPR_POB2, SPR_BRS1,
-  SPR_TLMP, SPR_TLP2, SPR_ZUL1, SPR_DOGS, SPR_PLS1, SPR_PLS2, SPR_BON3, SPR_BON4,
+  SPR_TLMP, SPR_TLP2, SPR_ZUL1,
+  VORN_ROWS_DOG(SPR_DOGS,)
+  VORN_ROWS_BETA(SPR_PLS1, SPR_PLS2, SPR_BON3, SPR_BON4,)
   NUMSPRITES
 };
 
@@ -1008,10 +1012,13 @@ enum statenum_t : int32_t {
   S_TECH2LAMP3,        // 965
   S_TECH2LAMP4,        // 966
   S_ZUL1,              // 967
+VORN_ROWS_QEL(
   S_GRENADE,           // 968
   S_DETONATE,          // 969
   S_DETONATE2,         // 970
   S_DETONATE3,         // 971
+)
+VORN_ROWS_DOG(
   S_DOGS_STND,         // 972
   S_DOGS_STND2,        // 973
   S_DOGS_RUN1,         // 974
@@ -1039,6 +1046,8 @@ enum statenum_t : int32_t {
   S_DOGS_RAISE4,       // 996
   S_DOGS_RAISE5,       // 997
   S_DOGS_RAISE6,       // 998
+)
+VORN_ROWS_BETA(
   S_OLDBFG1,           // 999
   S_OLDBFG2,           // 1000
   S_OLDBFG3,           // 1001
@@ -1115,7 +1124,10 @@ enum statenum_t : int32_t {
   S_BSKUL_DIE6,        // 1072
   S_BSKUL_DIE7,        // 1073
   S_BSKUL_DIE8,        // 1074
+)
+VORN_ROWS_QEL(
   S_MUSHROOM,          // 1075
+)
   NUMSTATES
 };
 
@@ -1277,11 +1289,15 @@ enum mobjtype_t : int32_t {
   MT_MISC86,           // 136
   MT_PUSH,             // 137
   MT_PULL,             // 138
+VORN_ROWS_DOG(
   MT_DOGS,             // 139
+)
+VORN_ROWS_BETA(
   MT_PLS1,             // 140
   MT_PLS2,             // 141
   MT_BON3,             // 142
   MT_BON4,             // 143
+)
   NUMMOBJTYPES
 };
 

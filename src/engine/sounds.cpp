@@ -115,11 +115,13 @@ sfxinfo_t S_sfx[NUMSFX] = {
   {"skesit", sg_none,    70, NULL,                -1, -1, NULL, 0, -1, 0},
   {"skeatk", sg_none,    70, NULL,                -1, -1, NULL, 0, -1, 0},
   {"radio",  sg_none,    60, NULL,                -1, -1, NULL, 0, -1, 0},
+VORN_ROWS_DOG(
   {"dgsit",  sg_none,    98, NULL,                -1, -1, NULL, 0, -1, 0},
   {"dgatk",  sg_none,    70, NULL,                -1, -1, NULL, 0, -1, 0},
   {"dgact",  sg_none,   120, NULL,                -1, -1, NULL, 0, -1, 0},
   {"dgdth",  sg_none,    70, NULL,                -1, -1, NULL, 0, -1, 0},
   {"dgpain", sg_none,    96, NULL,                -1, -1, NULL, 0, -1, 0},
+)
 };
 
 // Columns: name, lump number, data, handle.

@@ -1,10 +1,12 @@
 // Sound effect and music tables: names, priorities and links of the sound
-// effects, and the music tracks. Another program may replace this header
-// and sounds.cpp with tables of other sizes.
+// effects, and the music tracks. A program keeps the kinds of rows it has
+// (vornkinds.h); the numbers in the row comments are the shared engine's.
 #ifndef SOUNDS_H
 #define SOUNDS_H
 
 #include <stdint.h>
+
+#include <vornkinds.h>
 
 // Sounds of one class other than sg_none replace each other on one origin.
 enum {
@@ -147,11 +149,13 @@ enum sfxenum_t {
   sfx_skesit,    // 106
   sfx_skeatk,    // 107
   sfx_radio,     // 108
+VORN_ROWS_DOG(
   sfx_dgsit,     // 109
   sfx_dgatk,     // 110
   sfx_dgact,     // 111
   sfx_dgdth,     // 112
   sfx_dgpain,    // 113
+)
   NUMSFX
 };
 
