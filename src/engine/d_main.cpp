@@ -97,20 +97,22 @@ static const char build_date[] = "Jul 26 2021";
 
 const char *D_VornExeDir(void)
 {
+  // Outside the zone heap: the name lives as long as the program, also
+  // across a heap started anew.
   static char *base;
   if (!base) {
     const char *argv0 = myargc > 0 && myargv[0] ? myargv[0] : "";
-    base = Z_Strdup(argv0, PU_STATIC, 0);
+    base = strdup(*argv0 ? argv0 : ".");
+    if (!base)
+      I_Error("D_VornExeDir: out of memory");
     char *p = base + strlen(base);
     while (p > base && p[-1] != '/' && p[-1] != '\\')
       p--;
     if (p > base)
       p--;
     *p = 0;
-    if (!*base) {
-      Z_Free(base);
-      base = Z_Strdup(".", PU_STATIC, 0);
-    }
+    if (!*base)
+      strcpy(base, ".");
   }
   return base;
 }
@@ -124,7 +126,9 @@ const char *D_VornExeName(void)
     while (p > argv0 && p[-1] != '/' && p[-1] != '\\' && p[-1] != ':')
       p--;
     size_t n = strcspn(p, ".");
-    name = (char *)Z_Malloc(n + 1, PU_STATIC, 0);
+    name = (char *)malloc(n + 1);   // outside the zone heap, as the directory
+    if (!name)
+      I_Error("D_VornExeName: out of memory");
     memcpy(name, p, n);
     name[n] = 0;
   }
