@@ -106,7 +106,7 @@ int  M_GetPixelWidth(const char *text);
 // Draws menu_buffer in colour range `colour`.
 void M_DrawMenuString(int x, int y, int colour);
 // Writes the name of key code `key` into menu_buffer at `position`;
-// returns the new length.
+// returns the new length (m_setupitems: a program names its keys there).
 int  M_GetKeyString(int key, int position);
 
 #endif

@@ -21,7 +21,9 @@
 #include <hu_stuff.h>
 #include <s_sound.h>
 #include <st_stuff.h>
+#include <i_system.h>
 #include <i_video.h>
+#include <r_data.h>
 #include "level_load.h"
 #include <m_defaults.h>
 #include <m_menu.h>
@@ -844,6 +846,41 @@ TEST_F(SetupTest, LeavingTheScreen)
   // keys nobody knows go on to the menu engine
   M_Messages(0);
   EXPECT_FALSE(Press('q'));
+}
+
+int menu_clock;
+int MenuClock() { return menu_clock; }
+
+// Through the menu engine: the setup menu opens the key bindings, a mouse
+// button binds the forward key's button, Escape closes everything.
+TEST_F(SetupTest, TheMenusHandTheirEventsToTheOpenScreen)
+{
+  general_translucency = 0;
+  menu_clock = 100;
+  I_GetTime = MenuClock;
+  M_Init();
+  M_StartControlPanel();
+  M_SetupNextMenu(&SetupDef);
+  struct { evtype_t type; int data1; } events[] = {
+    {ev_keydown, 'k'},            // the "M_KEYBND" line
+    {ev_keydown, KEYD_ENTER},     // opens the screen, cursor on FORWARD
+    {ev_keydown, KEYD_ENTER},     // FORWARD waits for a key or button
+    {ev_mouse,   1},              // button 0: the fire button's, which takes 2
+  };
+  for (const auto &e : events) {
+    event_t ev = {e.type, e.data1, 0, 0};
+    EXPECT_TRUE(M_Responder(&ev)) << e.data1;
+    menu_clock += 20;
+  }
+  EXPECT_TRUE(set_keybnd_active);
+  EXPECT_FALSE(setup_select);
+  EXPECT_EQ(mouseb_forward, 0);
+  EXPECT_EQ(mouseb_fire, 2);
+  event_t esc = {ev_keydown, KEYD_ESCAPE, 0, 0};
+  EXPECT_TRUE(M_Responder(&esc));
+  EXPECT_FALSE(setup_active);
+  EXPECT_FALSE(menuactive);
+  I_GetTime = I_GetTime_Error;
 }
 
 // ---------------------------------------------------------------------------
