@@ -3,6 +3,7 @@
 #define G_GAME_H
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include <vorntype.h>
 #include <d_event.h>
@@ -181,9 +182,17 @@ void G_DeferedPlayDemo(const char *name);
 void G_DoPlayDemo(void);
 // The file name of savegame slot into name (size bytes).
 void G_SaveGameName(char *name, size_t size, int slot);
-void G_LoadGame(const char *name, int slot, boolean command);
-// Asks for a save of slot with that description at the next tic.
+// Asks for a save of slot under description at the next tic command.
 void G_SaveGame(int slot, const char *description);
+// Asks for the file name to be loaded at the next tic; command is 1 for a
+// load from the command line, which falls back to the title when refused.
+void G_LoadGame(const char *name, int slot, boolean command);
+// Loads the file last asked for without the version and data checks.
+void G_ForcedLoadGame(void);
+// Asks the player whether to load a file made with other data anyway.
+void G_LoadGameErr(const char *msg);
+// The signature of a level: the lengths of the ten lumps after its marker.
+uint64_t G_Signature(int episode, int map);
 void G_DoLoadGame(void);
 void G_DoSaveGame(void);
 

@@ -23,9 +23,9 @@ static const char *ErrorText(int err)
 // ---------------------------------------------------------------------------
 // Whole files
 
-// Writes through a temporary file beside the target and renames it over the
-// target, so a failed write leaves an existing file as it was. On failure
-// errno tells why.
+// Writes through a temporary file beside the target, flushes it to the disk
+// and renames it over the target, so neither a failed write nor a crash
+// leaves a broken file in place of the old one. On failure errno tells why.
 int M_WriteFile(const char *name, const void *source, int length)
 {
   if (length < 0 || (length > 0 && !source)) {
@@ -54,6 +54,8 @@ int M_WriteFile(const char *name, const void *source, int length)
       p += n;
       left -= (int)n;
     }
+    if (ok && fsync(fd) != 0)
+      ok = 0;
     if (close(fd) != 0)
       ok = 0;
     if (ok && rename(tmp.c_str(), name) != 0)
