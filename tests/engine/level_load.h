@@ -32,15 +32,17 @@
 namespace levelload {
 
 // Command-line words for the load ("-blockmap"); kept alive for myargv.
+// Never destroyed: exit handlers that run after the static destructors
+// (a test that ends the program) still read myargv.
 inline std::vector<std::string> &arg_store()
 {
-  static std::vector<std::string> store;
-  return store;
+  static std::vector<std::string> *store = new std::vector<std::string>;
+  return *store;
 }
 
 inline void set_args(const std::vector<std::string> &args)
 {
-  static std::vector<char *> argv;
+  static std::vector<char *> &argv = *new std::vector<char *>;
   arg_store() = {"winqel64"};
   for (const std::string &a : args)
     arg_store().push_back(a);
