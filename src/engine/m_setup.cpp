@@ -14,6 +14,7 @@
 //   SETUP_TEXTSIZE-byte block while it is edited, a zone copy of the default
 //   after a reset); no built-in literal is ever stored or freed;
 #include <ctype.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -156,17 +157,24 @@ void M_ChatStrings(int choice)  { OpenScreen(ss_chat); }
 void M_GeneralSetup(int choice) { OpenScreen(ss_general); }
 void M_CompatSetup(int choice)  { OpenScreen(ss_compat); }
 
+// True once the item's name has been replaced by its row: a name is text
+// elsewhere, never inside the table.
+static boolean IsBound(const setup_menu_t *item)
+{
+  uintptr_t p = (uintptr_t)item->var.def;
+  return p >= (uintptr_t)defaults && p < (uintptr_t)(defaults + NUMDEFAULTS);
+}
+
 void M_InitDefaults(void)
 {
   // The names are replaced by the rows they name; a second call (a new
   // start in one process) only links the rows back to their items.
-  static boolean bound;
   for (setup_menu_t ***screen = setup_screens; *screen; screen++)
     for (setup_menu_t **page = *screen; *page; page++)
       for (setup_menu_t *item = *page; !(item->m_flags & SM_END); item++) {
         if (!(item->m_flags & SM_VALUEKINDS))
           continue;
-        if (!bound) {
+        if (!IsBound(item)) {
           default_t *dp = M_LookupDefault(item->var.name);
           if (!dp)
             I_Error("Could not find config variable \"%s\"", item->var.name);
@@ -174,7 +182,6 @@ void M_InitDefaults(void)
         }
         item->var.def->setup_menu = item;
       }
-  bound = true;
 }
 
 // ---------------------------------------------------------------------------

@@ -315,6 +315,21 @@ TEST_F(SetupTest, EveryRowOfAScreenHasAnItemOnThatScreen)
   }
 }
 
+// A program's table naming a setting its configuration lacks ends the
+// start with the name.
+TEST_F(SetupTest, AnItemWithoutItsSettingIsFatal)
+{
+  setup_menu_t *p = Select(ss_stat, "HEALTH LOW/OK");
+  default_t *dp = p->var.def;
+  p->var.name = "health_purple";
+  EXPECT_EXIT(M_InitDefaults(), testing::ExitedWithCode(255),
+              "Could not find config variable \"health_purple\"");
+  p->var.name = "health_red";
+  M_InitDefaults();
+  EXPECT_EQ(p->var.def, dp);
+  EXPECT_EQ(dp->setup_menu, p);
+}
+
 TEST_F(SetupTest, KeyItemsEditKeyVariablesAndFixedKeysAreNoRows)
 {
   for (setup_menu_t **page = setup_screens[ss_keys - 1]; *page; page++)
