@@ -28,7 +28,7 @@ static HWND hArgsEdit;
 
 static const WCHAR helpText[] =
     L"Commands:\r\n"
-    L"   -iwad <path to the IWAD: vorn.wad, vorn1.wad, vorn2.wad, vorn2f.wad, quessara.wad or zul.wad>\r\n"
+    L"   -iwad <path to the IWAD, such as vorn.wad, vorn2.wad, vorn2f.wad or quessara.wad>\r\n"
     L"   -file <PWAD files to load beside the IWAD>\r\n"
     L"   -skill <1 to 5; 4 is ultra violence>\r\n"
     L"   -warp <episode and map in the first game, the map number in the second>\r\n"

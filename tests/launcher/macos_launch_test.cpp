@@ -122,6 +122,9 @@ TEST(SetProgramLocation, KeepsTheDirectoryOfThePath)
 
 TEST(ProgramRealPath, IsTheRunningExecutableWithLinksResolved)
 {
+#ifndef __linux__
+  GTEST_SKIP() << "compared with /proc/self/exe";
+#endif
   char *path = ProgramRealPath();
   ASSERT_NE(path, nullptr);
   EXPECT_EQ(path[0], '/');
@@ -171,6 +174,9 @@ TEST_F(LaunchTest, TheGameGetsOneResponseFileHoldingTheTextExactly)
 
 TEST_F(LaunchTest, TheGameStartsWithDefaultSignalsWhateverTheLauncherSet)
 {
+#ifndef __linux__
+  GTEST_SKIP() << "read from /proc/self/status";
+#endif
   // the launcher ignores ended children; a started game must not inherit it
   fs::path script = game / "tavro";
   std::ofstream(script) << "#!/bin/sh\nexec grep -E '^Sig(Ign|Blk)' /proc/self/status > \"$VORN_STANDIN_OUT\"\n";

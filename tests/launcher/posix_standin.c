@@ -4,11 +4,14 @@
    The record is the number of arguments, then each argument, each ended by
    a NUL, then the bytes of the response file named by an "@FILE" second
    argument, read at start as the game would. It is written under another
-   name and moved into place, so a reader never sees half of it. */
+   name and moved into place, so a reader never sees half of it. With
+   VORN_STANDIN_LINGER=N it then writes its process id to the same name with
+   ".pid" added and stays N seconds, like a game being played. */
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 static void Copy(FILE *out, const char *name)
 {
@@ -27,7 +30,7 @@ int main(int argc, char **argv)
     const char *target = getenv("VORN_STANDIN_OUT");
     if (target == NULL)
         return 2;
-    size_t size = strlen(target) + sizeof ".part";
+    size_t size = strlen(target) + sizeof ".part";  /* ".pid" fits too */
     char *partial = malloc(size);
     snprintf(partial, size, "%s.part", target);
 
@@ -44,5 +47,18 @@ int main(int argc, char **argv)
         Copy(out, argv[1] + 1);
     if (fclose(out) != 0)
         return 4;
-    return rename(partial, target) == 0 ? 0 : 5;
+    if (rename(partial, target) != 0)
+        return 5;
+
+    const char *linger = getenv("VORN_STANDIN_LINGER");
+    if (linger != NULL) {
+        snprintf(partial, size, "%s.pid", target);
+        FILE *pid = fopen(partial, "w");
+        if (pid != NULL) {
+            fprintf(pid, "%ld\n", (long)getpid());
+            fclose(pid);
+        }
+        sleep((unsigned)atoi(linger));
+    }
+    return 0;
 }
