@@ -77,8 +77,46 @@ start_launcher() {
   pids+=("$app_pid")
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavro Launcher$' | head -1)
   [ -n "$window" ] || { echo "no launcher window"; cat "$app_log"; return 1; }
-  timeout 10 xdotool windowfocus --sync "$window"
-  sleep 0.3
+  focus "$window" || { echo "the launcher window takes no keys"; return 1; }
+}
+
+# focus WINDOW: gives it the keyboard and waits until the server says so
+focus() {
+  for _ in $(seq 50); do
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
+    [ "$(timeout 5 xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# gone NAME: waits up to 3 s until no window of that name is shown
+gone() {
+  for _ in $(seq 30); do
+    timeout 5 xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# dismiss WINDOW NAME: Return in it until it is gone, three tries
+dismiss() {
+  for _ in 1 2 3; do
+    focus "$1" && timeout 5 xdotool key Return
+    gone "$2" && return 0
+  done
+  return 1
+}
+
+# close_launcher: Command-W (Alt here) in the window until the launcher
+# ends, three tries; true when it ended with status 0
+close_launcher() {
+  for _ in 1 2 3; do
+    focus "$window" && timeout 5 xdotool key alt+w
+    for _ in $(seq 40); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid"; return; }
+  done
+  return 1
 }
 
 # press: a click on "Launch Tavro", in the window's bottom right corner
@@ -108,13 +146,6 @@ rsp_ok() {  # a new file of ours, 0600, in the user's temporary directory
 }
 rsp_count() { find "$temp" -maxdepth 1 -name 'tavrolauncher-*.rsp' | wc -l; }
 
-# ends_with_zero: the launcher process ends within 10 s with status 0
-ends_with_zero() {
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app_pid" 2>/dev/null && return 1
-  wait "$app_pid"
-}
-
 printf '%s' '-iwad "my wad.wad" -file '"'"'x y'"'"' é -warp 1 2' >typed.txt
 : >empty.txt
 
@@ -137,9 +168,7 @@ if start_launcher "$work/link/tavrolauncher" first.log; then
   check "the window stays after a launch" kill -0 "$app_pid"
   rm -f "$VORN_STANDIN_OUT"
 
-  timeout 10 xdotool windowfocus --sync "$window"
-  timeout 10 xdotool key alt+w
-  check "closing the window ends the launcher with 0" ends_with_zero
+  check "closing the window ends the launcher with 0" close_launcher
   game_pid=$(cat "$VORN_STANDIN_OUT.pid" 2>/dev/null)
   check "the started game goes on" kill -0 "${game_pid:-0}"
   [ -n "$game_pid" ] && kill "$game_pid"
@@ -155,14 +184,14 @@ if start_launcher "$game/tavrolauncher" second.log; then
   check "the text of the last run is in the field" record_is "$rsp" typed.txt
   rm -f "$VORN_STANDIN_OUT"
 
-  timeout 10 xdotool key End && timeout 20 xdotool key --delay 10 --repeat 60 BackSpace
+  focus "$window" && timeout 10 xdotool key End &&
+    timeout 20 xdotool key --delay 10 --repeat 60 BackSpace
   sleep 0.3
   press
   rsp=$(launch_record)
   check "an empty field passes an empty file" record_is "$rsp" empty.txt
   rm -f "$VORN_STANDIN_OUT"
-  timeout 10 xdotool key alt+w
-  check "the launcher ends with 0" ends_with_zero
+  check "the launcher ends with 0" close_launcher
 else
   check "the launcher starts again" false
 fi
@@ -178,15 +207,9 @@ if start_launcher "$work/nogame/tavrolauncher" nogame.log; then
     grep -qF "tavrolauncher: cannot start $work/nogame/tavro: No such file or directory" nogame.log
   check "no response file is left" test "$(rsp_count)" = "$before"
   check "no game started" test ! -e "$VORN_STANDIN_OUT"
-  if [ -n "$alert" ]; then
-    timeout 10 xdotool windowfocus --sync "$alert"
-    timeout 10 xdotool key Return
-    timeout 10 bash -c "while xdotool search --onlyvisible --name '^Alert\$' >/dev/null; do sleep 0.1; done"
-  fi
+  [ -n "$alert" ] && check "Return closes the alert" dismiss "$alert" '^Alert$'
   check "the window stays" kill -0 "$app_pid"
-  timeout 10 xdotool windowfocus --sync "$window"
-  timeout 10 xdotool key alt+w
-  check "the launcher still ends with 0" ends_with_zero
+  check "the launcher still ends with 0" close_launcher
 else
   check "the launcher starts without its game" false
 fi

@@ -415,8 +415,18 @@ static void RunMenuCase(void)
     Check(name, L"no program started", !ReadRecord(500));
 }
 
+// Brings the launcher to the front for real keys; the keys then go to it.
+static void Front(Launcher &l)
+{
+    SetForegroundWindow(l.window);
+    for (int i = 0; i < 20 && GetForegroundWindow() != l.window; i++)
+        Sleep(50);
+    Sleep(100);
+}
+
 // The About box by its keys, typed for real: Alt+/ then Enter, Alt+? then
-// Escape, then Alt+F, X for File, Exit.
+// Escape, then Alt+F, X for File, Exit. Keys typed before the window has
+// the keyboard are lost, so each is tried up to three times.
 static void RunKeysCase(void)
 {
     const char *name = "keys";
@@ -426,8 +436,7 @@ static void RunKeysCase(void)
         Finish(l);
         return;
     }
-    SetForegroundWindow(l.window);
-    Sleep(300);
+    DWORD pid = l.process.dwProcessId;
     struct Opening {
         wchar_t key;
         WORD closeKey;
@@ -438,23 +447,38 @@ static void RunKeysCase(void)
         {L'?', VK_ESCAPE, L"Alt+? opens the About box and Escape closes it"},
     };
     for (const Opening &o : openings) {
-        AltChar(o.key);
-        HWND about = WaitWindow(l.process.dwProcessId, L"#32770", 10000);
+        HWND about = nullptr;
+        for (int attempt = 0; attempt < 3 && !about; attempt++) {
+            Front(l);
+            AltChar(o.key);
+            about = WaitWindow(pid, L"#32770", 3000);
+        }
         bool opened = about && DialogText(about).find(L"Tavro Launcher, Version 1.50") != std::wstring::npos;
-        if (about)
+        bool closed = !about;
+        for (int attempt = 0; attempt < 3 && !closed; attempt++) {
+            SetForegroundWindow(about);
+            Sleep(100);
             Chord({o.closeKey});
-        bool closed = WaitNoWindow(l.process.dwProcessId, L"#32770", 10000);
+            closed = WaitNoWindow(pid, L"#32770", 3000);
+        }
         Check(name, o.what, opened && closed,
               std::wstring(opened ? L"opened" : L"did not open") + (closed ? L", closed" : L", stayed"));
         if (!closed)
             PostMessageW(about, WM_COMMAND, IDOK, 0);
-        SetForegroundWindow(l.window);
-        Sleep(200);
+        WaitNoWindow(pid, L"#32770", 3000);
     }
-    Chord({VK_MENU, 'F'});
-    Sleep(300);
-    Chord({'X'});
-    std::optional<DWORD> code = WaitExit(l, 10000);
+    std::optional<DWORD> code;
+    for (int attempt = 0; attempt < 3 && !code; attempt++) {
+        Front(l);
+        Chord({VK_MENU, 'F'});
+        Sleep(300);
+        Chord({'X'});
+        code = WaitExit(l, 3000);
+        if (!code) {
+            Chord({VK_ESCAPE});
+            Chord({VK_ESCAPE});
+        }
+    }
     Check(name, L"Alt+F, X ends the launcher with 0", code && *code == 0,
           code ? L"exit code " + std::to_wstring(*code) : L"still running");
     Finish(l);
