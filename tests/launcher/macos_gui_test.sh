@@ -68,6 +68,18 @@ cp "$launcher" "$work/nogame/tavrolauncher"
 ln -s "$game/tavrolauncher" "$work/link/tavrolauncher"
 cp "$standin" "$work/link/tavro"   # must not run: it is not beside the real executable
 
+# find_window NAME TENTHS: the first shown window of that name, polled (a
+# search fails outright when a window goes away while it looks)
+find_window() {
+  local found=""
+  for _ in $(seq "$2"); do
+    found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 app_pid="" app_log="" window=""
 # start_launcher PATH LOG: starts it and waits for its window
 start_launcher() {
@@ -75,7 +87,7 @@ start_launcher() {
   ASAN_OPTIONS=detect_leaks=0 "$1" >"$app_log" 2>&1 &
   app_pid=$!
   pids+=("$app_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavro Launcher$' | head -1)
+  window=$(find_window '^Tavro Launcher$' 200)
   [ -n "$window" ] || { echo "no launcher window"; cat "$app_log"; return 1; }
   focus "$window" || { echo "the launcher window takes no keys"; return 1; }
 }
@@ -200,8 +212,7 @@ echo "-- a missing game"
 before=$(rsp_count)
 if start_launcher "$work/nogame/tavrolauncher" nogame.log; then
   press
-  alert=$(timeout 10 xdotool search --sync --onlyvisible --name '^Alert$' 2>/dev/null | head -1)
-  sleep 0.5
+  alert=$(find_window '^Alert$' 100)
   check "an alert tells of it" test -n "$alert"
   check "standard error names the game and the reason" \
     grep -qF "tavrolauncher: cannot start $work/nogame/tavro: No such file or directory" nogame.log
