@@ -386,6 +386,40 @@ TEST_F(MenuTest, SlidersStepWithinTheirRanges)
   EXPECT_EQ(mouseSensitivity_vert, 39);
 }
 
+TEST_F(MenuTest, SmallFontText)
+{
+  Open();
+  const int w = hu_font['A' - HU_FONTSTART]->width, h = hu_font[0]->height;
+  struct Case {
+    const char *text;
+    int width, height;
+  } cases[] = {
+    {"AB",         2 * w,     h},
+    {"ab",         2 * w,     h},       // upper-cased
+    {"A B",        2 * w + 4, h},       // a space is outside the font
+    {"\xe9\xff",   8,         h},       // so is every character above 127
+    {"A\nB\n",     2 * w + 8, 3 * h},
+    {"",           0,         h},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(M_StringWidth(c.text), c.width) << c.text;
+    EXPECT_EQ(M_StringHeight(c.text), c.height) << c.text;
+  }
+
+  // a line break returns to x, 12 lower; writing stops at the right edge
+  ClearScreen();
+  M_WriteText(10, 20, "A\xe9" "B\nC");
+  M_WriteText(0, 100, std::string(60, 'A').c_str());
+  std::vector<byte> got = Screen();
+  ClearScreen();
+  V_DrawPatch(10, 20, 0, hu_font['A' - HU_FONTSTART]);
+  V_DrawPatch(10 + w + 4, 20, 0, hu_font['B' - HU_FONTSTART]);
+  V_DrawPatch(10, 32, 0, hu_font['C' - HU_FONTSTART]);
+  for (int x = 0; x + w <= SCREENWIDTH; x += w)
+    V_DrawPatch(x, 100, 0, hu_font['A' - HU_FONTSTART]);
+  EXPECT_EQ(got, Screen());
+}
+
 TEST_F(MenuTest, CursorBlinksEveryEightTics)
 {
   Open();
@@ -889,6 +923,125 @@ TEST_F(MenuTest, ReducedViewDrawsItsBorder)
   const int x = viewwindowx, y = viewwindowy;
   EXPECT_NE(screen1[(y - 1) * SCREENWIDTH + x], BG);
   EXPECT_NE(screen1[0], BG);
+}
+
+void ExpectCredits()
+{
+  M_DrawBackground("MFLR8_4", screens[0]);
+  V_DrawPatchTranslated(42, 9, 0, V_CachePatchName("QELTEXT", PU_CACHE), colrngs[CR_GOLD]);
+  V_DrawPatch(298, 170, 0, V_CachePatchName("M_SKULL1", PU_CACHE));
+}
+
+TEST_F(MenuTest, ReadThisPageIsTheCreditScreen)
+{
+  for (int res = 0; res < 2; res++) {
+    Open();
+    hires = res;
+    V_Init();
+    screens[0] = screen0.data();
+    Keys({ESC, 'r', ENTER});
+    ClearScreen();
+    M_Drawer();
+    EXPECT_TRUE(inhelpscreens);
+    std::vector<byte> got = Screen();
+    ClearScreen();
+    ExpectCredits();
+    EXPECT_EQ(got, Screen()) << "hires " << res;
+    TearDown();
+    SetUp();
+  }
+}
+
+// Which full-screen page the menus show: the picture whose colour the
+// screen's corner has, or "credits" for the tiled background of colour 32.
+std::string PageShown()
+{
+  memset(screens[0], BG, MAX_SCREENWIDTH * MAX_SCREENHEIGHT);
+  M_Drawer();
+  if (!inhelpscreens)
+    return "menu";
+  const byte corner = screens[0][0];
+  if (corner == 32)
+    return "credits";
+  for (const char *name : {"HELP1", "HELP2", "CREDIT", "HELP01", "HELP02"}) {
+    int lump = W_CheckNumForName(name);
+    if (lump < 0)
+      continue;
+    memset(screens[0], BG, MAX_SCREENWIDTH * MAX_SCREENHEIGHT);
+    V_DrawPatch(0, 0, 0, V_CachePatchNum(lump, PU_CACHE));
+    if (screens[0][0] == corner)
+      return name;
+  }
+  return "?";
+}
+
+TEST_F(MenuTest, ReadThisAndExtendedHelpPages)
+{
+  vornfix::Wad pages;
+  pages.add("HELP01", vornfix::make_picture(vornfix::solid_picture(320, 200, 201)));
+  pages.add("HELP02", vornfix::make_picture(vornfix::solid_picture(320, 200, 202)));
+  pages.add("HELP04", vornfix::make_picture(vornfix::solid_picture(320, 200, 204)));   // after a gap: not counted
+  const std::vector<int> read = {ESC, 'r', ENTER};
+  auto with = [&](std::vector<int> more) {
+    std::vector<int> k = read;
+    k.insert(k.end(), more.begin(), more.end());
+    return k;
+  };
+  struct Case {
+    const char *what;
+    vornfix::IwadMode mode;
+    bool extended;
+    std::vector<int> keys;
+    const char *page;
+  } cases[] = {
+    {"first page: credits",            vornfix::MODE_RETAIL,    true,  with({}),                            "credits"},
+    {"second page",                    vornfix::MODE_RETAIL,    true,  with({ENTER}),                       "CREDIT"},
+    {"then the extended pages",        vornfix::MODE_RETAIL,    true,  with({ENTER, ENTER}),                "HELP01"},
+    {"second extended page",           vornfix::MODE_RETAIL,    true,  with({ENTER, ENTER, ENTER}),         "HELP02"},
+    {"past the last: main menu",       vornfix::MODE_RETAIL,    true,  with({ENTER, ENTER, ENTER, ENTER}),  "menu"},
+    {"backspace: one page back",       vornfix::MODE_RETAIL,    true,  with({ENTER, ENTER, ENTER, BACK}),   "HELP01"},
+    {"backspace off the first: page 2", vornfix::MODE_RETAIL,   true,  with({ENTER, ENTER, ENTER, BACK, BACK}), "CREDIT"},
+    {"and forward again from 1",       vornfix::MODE_RETAIL,    true,  with({ENTER, ENTER, BACK, ENTER}),   "HELP01"},
+    {"without pages: main menu",       vornfix::MODE_RETAIL,    false, with({ENTER, ENTER}),                "menu"},
+    {"shareware: the help page first", vornfix::MODE_SHAREWARE, false, with({}),                            "HELP2"},
+    {"shareware: then credits",        vornfix::MODE_SHAREWARE, false, with({ENTER}),                       "credits"},
+  };
+  for (const Case &c : cases) {
+    Open(c.mode, {}, c.extended ? pages : vornfix::Wad());
+    Keys(c.keys);
+    EXPECT_TRUE(menuactive) << c.what;
+    EXPECT_EQ(PageShown(), c.page) << c.what;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(MenuTest, JoystickStepsAfterItsWait)
+{
+  Open();
+  Key(ESC);
+  struct Step {
+    int wait;             // tics since the last event
+    int buttons, x, y;
+    boolean taken;
+    const char *menu;
+    int item;
+  } steps[] = {
+    {10, 0, 0, 1,  true,  "M_NGAME", 1},   // down
+    {3,  0, 0, 1,  false, "M_NGAME", 1},   // within the 5 tics after a step
+    {3,  0, 0, 1,  true,  "M_NGAME", 2},
+    {6,  0, 0, -1, true,  "M_NGAME", 1},   // up
+    {6,  1, 0, 0,  true,  "M_GENERL", 0},  // button 1: enter (options)
+    {6,  2, 0, 0,  true,  "M_NGAME", 1},   // button 2: back
+    {6,  4, 0, 0,  false, "M_NGAME", 1},   // button 3 means nothing here
+  };
+  for (const Step &s : steps) {
+    menu_now += s.wait;
+    event_t ev = {ev_joystick, s.buttons, s.x, s.y};
+    EXPECT_EQ(M_Responder(&ev), s.taken) << s.wait << " " << s.buttons;
+    EXPECT_EQ(MenuName(), s.menu);
+    EXPECT_EQ(itemOn, s.item);
+  }
 }
 
 // ---------------------------------------------------------------------------
