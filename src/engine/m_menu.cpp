@@ -24,6 +24,7 @@
 #include <i_video.h>
 #include <m_menu.h>
 #include <m_misc.h>
+#include <m_setup.h>
 #include <r_data.h>
 #include <r_main.h>
 #include <s_sound.h>
@@ -847,8 +848,20 @@ static void M_InitExtendedHelp(void)
 }
 
 // The super shotgun's key-help rows are hidden in editions without it.
+// The rows' flags are put back first, so every start sees the table as built.
 static void M_InitHelpScreen(void)
 {
+  static std::vector<uint32_t> stored;
+  int rows = 0;
+  while (!(helpstrings[rows].m_flags & SM_END))
+    rows++;
+  if (stored.empty())
+    for (int i = 0; i < rows; i++)
+      stored.push_back(helpstrings[i].m_flags);
+  else
+    for (int i = 0; i < rows && i < (int)stored.size(); i++)
+      helpstrings[i].m_flags = stored[i];
+
   if (gamemode == commercial)
     return;
   for (setup_menu_t *p = helpstrings; !(p->m_flags & SM_END); p++)

@@ -144,27 +144,4 @@ void M_ReadSaveStrings(void);
 void M_ForcedLoadGame(const char *msg);
 void M_VerifyForcedLoadGame(int ch);
 
-// The setup screens (their own unit): the menu engine opens them, hands
-// them the keys while one is open, and draws their key list and credits.
-extern boolean setup_active;               // a setup screen is open
-extern boolean set_keybnd_active;          // it is the key-binding screen
-extern boolean default_verify;             // the reset question is shown
-extern int     print_warning_about_changes;
-extern setup_menu_t helpstrings[];         // the key list of the help page
-extern setup_menu_t cred_settings[];       // the credit list
-void    M_InitDefaults(void);
-// Takes key ch (the event ev; shift: right Shift is held) for the open
-// setup screen; false lets the big-font menu handling have it.
-boolean M_SetupResponder(event_t *ev, int ch, boolean shift);
-void    M_DrawScreenItems(setup_menu_t *page);
-void    M_KeyBindings(int choice);
-void    M_Weapons(int choice);
-void    M_StatusBar(int choice);
-void    M_Automap(int choice);
-void    M_Enemy(int choice);
-void    M_Messages(int choice);
-void    M_ChatStrings(int choice);
-void    M_GeneralSetup(int choice);
-void    M_CompatSetup(int choice);
-
 #endif

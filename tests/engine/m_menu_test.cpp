@@ -22,6 +22,7 @@
 #include <m_menu.h>
 #include <m_defaults.h>
 #include <m_misc.h>
+#include <m_setup.h>
 #include <r_data.h>
 #include <r_main.h>
 #include <s_sound.h>
@@ -289,6 +290,26 @@ TEST_F(MenuTest, EpisodeLinesByEdition)
     EXPECT_EQ(currentMenu->numitems, c.lines) << c.mode;
     Key(UP);
     EXPECT_EQ(itemOn, c.lines - 1);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(MenuTest, SuperShotgunHelpRowsOnlyInTheCommercialEdition)
+{
+  // retail hides them, commercial after it shows them again
+  for (vornfix::IwadMode mode : {vornfix::MODE_RETAIL, vornfix::MODE_COMMERCIAL}) {
+    Open(mode);
+    int rows = 0;
+    for (setup_menu_t *p = helpstrings; !(p->m_flags & SM_END); p++)
+      if (p->m_text && !strncmp(p->m_text, "SSG", 3)) {
+        rows++;
+        if (mode == vornfix::MODE_RETAIL)
+          EXPECT_EQ(p->m_flags, (uint32_t)SM_NOCURSOR);
+        else
+          EXPECT_NE(p->m_flags, (uint32_t)SM_NOCURSOR);
+      }
+    EXPECT_GT(rows, 0);
     TearDown();
     SetUp();
   }
@@ -929,6 +950,7 @@ void ExpectCredits()
 {
   M_DrawBackground("MFLR8_4", screens[0]);
   V_DrawPatchTranslated(42, 9, 0, V_CachePatchName("QELTEXT", PU_CACHE), colrngs[CR_GOLD]);
+  M_DrawScreenItems(cred_settings);
   V_DrawPatch(298, 170, 0, V_CachePatchName("M_SKULL1", PU_CACHE));
 }
 
