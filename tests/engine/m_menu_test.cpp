@@ -271,6 +271,18 @@ TEST_F(MenuTest, MainMenuOrderByModeAndSetting)
   }
 }
 
+TEST_F(MenuTest, OptionsLumpReordersTheMenuAndRebuildsTranslucency)
+{
+  vornfix::Wad opts;
+  opts.add_text("OPTIONS", "traditional_menu 0\ntranslucency 1\n");
+  Open(vornfix::MODE_RETAIL, {}, opts);
+  main_tranmap = nullptr;
+  M_LoadOptions();
+  Key(ESC);
+  EXPECT_EQ(LineNames(), (std::vector<std::string>{"M_NGAME", "M_LOADG", "M_SAVEG", "M_OPTION", "M_RDTHIS", "M_QUITG"}));
+  EXPECT_EQ(main_tranmap, W_CacheLumpName("TRANMAP", PU_CACHE));
+}
+
 TEST_F(MenuTest, EpisodeLinesByEdition)
 {
   struct Case {
@@ -975,7 +987,7 @@ TEST_F(MenuTest, ReadThisPageIsTheCreditScreen)
 }
 
 // Which full-screen page the menus show: the picture whose colour the
-// screen's corner has, or "credits" for the tiled background of colour 32.
+// screen's corner has, or "credits" for the credit screen's tiled flat.
 std::string PageShown()
 {
   memset(screens[0], BG, MAX_SCREENWIDTH * MAX_SCREENHEIGHT);
@@ -983,7 +995,8 @@ std::string PageShown()
   if (!inhelpscreens)
     return "menu";
   const byte corner = screens[0][0];
-  if (corner == 32)
+  M_DrawBackground(gamemode == shareware ? "CEIL5_1" : "MFLR8_4", screens[0]);
+  if (screens[0][0] == corner)
     return "credits";
   for (const char *name : {"HELP1", "HELP2", "CREDIT", "HELP01", "HELP02"}) {
     int lump = W_CheckNumForName(name);
