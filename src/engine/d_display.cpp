@@ -65,6 +65,8 @@ void D_Display(void)
   case GS_DEMOSCREEN:
     D_PageDrawer();
     break;
+  case GS_FORCEWIPE:   // only ever the state a screen shows
+    break;
   }
 
   I_UpdateNoBlit();

@@ -415,7 +415,7 @@ void D_VornMain(void)
   autostart = false;
 
   if (const char *s = OptionArg("-skill")) {
-    startskill = (skill_t)(s[0] - '1');
+    startskill = G_SkillOf(s[0] - '1');
     autostart = true;
   }
 

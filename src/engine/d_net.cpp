@@ -445,7 +445,7 @@ void D_ArbitrateNetStart(void)
       if (netbuffer->checksum & NCMD_SETUP) {
         int settings = netbuffer->retransmitfrom;
         printf("Received %d %d\n", settings, netbuffer->starttic);
-        startskill = (skill_t)(settings & 15);
+        startskill = G_SkillOf(settings & 15);
         deathmatch = settings >> 6;
         nomonsters = (settings & 0x20) != 0;
         respawnparm = (settings & 0x10) != 0;

@@ -142,7 +142,7 @@ void G_DeferedPlayDemo(const char *name)
 // The header of a demo, as its version lays it out.
 struct demoheader_t {
   int version;
-  skill_t skill;
+  int skill;   // the header's byte: any of 0..255 until it is clamped
   int episode, map;
   const byte *options;   // the options block when the version has one
 };
@@ -222,7 +222,7 @@ void G_DoPlayDemo(void)
   if (h.version >= 200) {
     rd.skip(6);   // signature, not compared
     compatibility = rd.byte_at();
-    h.skill = (skill_t)rd.byte_at();
+    h.skill = rd.byte_at();
     h.episode = rd.byte_at();
     h.map = rd.byte_at();
     deathmatch = rd.byte_at();
@@ -236,7 +236,7 @@ void G_DoPlayDemo(void)
   } else {
     OldDemoRules();
     if (h.version >= 100) {
-      h.skill = (skill_t)rd.byte_at();
+      h.skill = rd.byte_at();
       h.episode = rd.byte_at();
       h.map = rd.byte_at();
       deathmatch = rd.byte_at();
@@ -245,7 +245,7 @@ void G_DoPlayDemo(void)
       nomonsters = rd.byte_at();
       consoleplayer = rd.byte_at();
     } else {
-      h.skill = (skill_t)h.version;
+      h.skill = h.version;
       h.episode = rd.byte_at();
       h.map = rd.byte_at();
       consoleplayer = 0;
@@ -272,8 +272,7 @@ void G_DoPlayDemo(void)
   if (deathmatch < 0 || deathmatch > 2)
     deathmatch = 1;
 
-  skill_t skill = h.skill;
-  int episode = h.episode, map = h.map;
+  int skill = h.skill, episode = h.episode, map = h.map;
   G_ClampLevel(&skill, &episode, &map);
   char mapname[16];
   G_MapName(mapname, sizeof mapname, episode, map);
@@ -287,7 +286,7 @@ void G_DoPlayDemo(void)
 
   if (gameaction != ga_loadgame) {
     precache = timingdemo;
-    G_InitNew(h.skill, h.episode, h.map);
+    G_InitNew((skill_t)skill, h.episode, h.map);
     if (options_again)
       G_ReadOptions(options_again);
   }

@@ -468,7 +468,7 @@ void G_SetFastParms(int fast)
 // New games and levels
 
 // Brings a requested level into the ranges the edition has.
-void G_ClampLevel(skill_t *skill, int *episode, int *map)
+void G_ClampLevel(int *skill, int *episode, int *map)
 {
   if (*skill > sk_nightmare)
     *skill = sk_nightmare;
@@ -515,13 +515,21 @@ void G_DoNewGame(void)
   gameaction = ga_nothing;
 }
 
-void G_InitNew(skill_t skill, int episode, int map)
+skill_t G_SkillOf(int raw)
+{
+  if (raw == sk_none)
+    return sk_none;
+  return raw < sk_baby ? sk_baby : raw > sk_nightmare ? sk_nightmare : (skill_t)raw;
+}
+
+void G_InitNew(skill_t rawskill, int episode, int map)
 {
   if (paused) {
     paused = 0;
     S_ResumeSound();
   }
 
+  int skill = rawskill;
   G_ClampLevel(&skill, &episode, &map);
 
   G_SetFastParms(fastparm || skill == sk_nightmare);
@@ -538,7 +546,7 @@ void G_InitNew(skill_t skill, int episode, int map)
   viewactive = true;
   gameepisode = episode;
   gamemap = map;
-  gameskill = skill;
+  gameskill = (skill_t)skill;
   AM_clearMarks();
 
   if (demo_version >= 203)
@@ -568,7 +576,7 @@ void G_DoLoadLevel(void)
     basetic = gametic;
 
   if (wipegamestate == GS_LEVEL)
-    wipegamestate = (gamestate_t)-1;   // forces a wipe
+    wipegamestate = GS_FORCEWIPE;
   gamestate = GS_LEVEL;
 
   for (int i = 0; i < MAXPLAYERS; i++) {
@@ -803,6 +811,8 @@ void G_Ticker(void)
   case GS_DEMOSCREEN:
     if (!(paused & 2))
       D_PageTicker();
+    break;
+  case GS_FORCEWIPE:   // only ever the state a screen shows
     break;
   }
 }

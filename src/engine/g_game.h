@@ -158,11 +158,14 @@ void G_ReloadDefaults(void);
 int  G_HelperDogCount(void);
 byte *G_WriteOptions(byte *p);
 const byte *G_ReadOptions(const byte *p);
+// A skill number from outside (command line, demo, packet) as a skill:
+// -1 stays "none", anything else is brought into the skills there are.
+skill_t G_SkillOf(int raw);
 void G_InitNew(skill_t skill, int episode, int map);
 void G_DeferedInitNew(skill_t skill, int episode, int map);
 void G_DoNewGame(void);
 // Brings a requested level into the ranges the edition has.
-void G_ClampLevel(skill_t *skill, int *episode, int *map);
+void G_ClampLevel(int *skill, int *episode, int *map);
 // The lump name of a level.
 void G_MapName(char *name, size_t size, int episode, int map);
 void G_DoLoadLevel(void);

@@ -45,7 +45,7 @@ void G_ReloadDefaults(void)
   nomonsters = clnomonsters;
 
   if (startskill == sk_none)
-    startskill = (skill_t)(defaultskill - 1);
+    startskill = G_SkillOf(defaultskill - 1);
 
   demoplayback = false;
   singledemo = false;

@@ -398,8 +398,7 @@ static byte *ReadSaveFile(const char *name, size_t *length)
 // bring values outside its ranges into them and load another level.
 static boolean LevelExists(int skill, int episode, int map)
 {
-  skill_t s = (skill_t)skill;
-  int e = episode, m = map;
+  int s = skill, e = episode, m = map;
   G_ClampLevel(&s, &e, &m);
   if (s != skill || e != episode || m != map)
     return false;

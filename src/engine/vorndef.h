@@ -23,6 +23,7 @@ enum Language_t { english, french, german, unknown };
 #define TICRATE 35
 
 enum gamestate_t {
+  GS_FORCEWIPE = -1,   // a screen state no game state equals, so the next frame wipes
   GS_LEVEL,
   GS_INTERMISSION,
   GS_FINALE,

@@ -230,6 +230,9 @@ TEST_F(DemoTest, HeadersOfEveryVersion)
     {"first engine 1.9",         109, 2, 5, 0, {true}, 1, 1, 0},
     {"oldest, skill first",        4, 4, 6, 0, {true}, 1, 1, 0},
     {"two players, second sees", 203, 2, 7, 1, {true, true}, 0, 0, 1},
+    // a skill byte past nightmare plays as nightmare
+    {"current, skill 200",       203, 200, 2, 0, {true}, 0, 0, 1},
+    {"engine 1.9, skill 255",    109, 255, 2, 0, {true}, 1, 1, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -254,7 +257,7 @@ TEST_F(DemoTest, HeadersOfEveryVersion)
     tic();
     EXPECT_TRUE(demoplayback);
     EXPECT_EQ(demo_version, c.version);
-    EXPECT_EQ(gameskill, c.skill);
+    EXPECT_EQ(gameskill, c.skill < sk_nightmare ? c.skill : sk_nightmare);
     EXPECT_EQ(gamemap, c.map);
     EXPECT_EQ(consoleplayer, c.consoleplayer);
     EXPECT_EQ(compatibility, c.want_compat);

@@ -130,6 +130,7 @@ TEST(GameProgram, WarpedGameRunsUntilQuit)
     {"-nodraw", {"-warp", "1", "-skill", "5", "-nodraw"}},
     {"-singletics", {"-warp", "2", "-singletics"}},
     {"a negative skill", {"-warp", "1", "-skill", "-"}},
+    {"a skill past nightmare", {"-warp", "1", "-skill", "99"}},
   };
   for (const auto &c : cases) {
     program_run_t run = GameRun("warp", c.args);

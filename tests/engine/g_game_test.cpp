@@ -6,6 +6,7 @@
 
 #include <string.h>
 
+#include <d_display.h>
 #include <d_event.h>
 #include <vornkeys.h>
 #include "game_fixture.h"
@@ -91,6 +92,31 @@ TEST_F(GameFlowTest, NewGameRanges)
     EXPECT_EQ(players[0].playerstate, PST_LIVE);
     TearDown();
   }
+}
+
+// Skill numbers from outside reach skill_t only as skills there are.
+TEST(SkillNumbers, OutsideValuesBecomeSkills)
+{
+  struct { int raw; skill_t want; } cases[] = {
+    {-1, sk_none},        // "-skill 0": the configured skill
+    {-16, sk_baby},       // "-skill !"
+    {0, sk_baby},
+    {4, sk_nightmare},
+    {8, sk_nightmare},    // "-skill 9"
+    {255, sk_nightmare},  // a demo header's byte
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(G_SkillOf(c.raw), c.want) << c.raw;
+}
+
+// Loading a level while the screen shows a level still wipes to it.
+TEST_F(GameFlowTest, LevelLoadForcesAWipe)
+{
+  open(game_wad(MODE_COMMERCIAL), commercial);
+  wipegamestate = GS_LEVEL;
+  G_InitNew(sk_medium, 1, 2);
+  EXPECT_EQ(wipegamestate, GS_FORCEWIPE);
+  EXPECT_NE(wipegamestate, gamestate);
 }
 
 TEST_F(GameFlowTest, ActionsWaitForTheNextTic)
