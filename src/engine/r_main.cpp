@@ -126,8 +126,14 @@ angle_t R_PointToAngle2(fixed_t x1, fixed_t y1, fixed_t x2, fixed_t y2)
 
 fixed_t R_PointToDist(fixed_t x, fixed_t y)
 {
-  fixed_t dx = abs(x - viewx);
-  fixed_t dy = abs(y - viewy);
+  // magnitudes of wrapped differences; -2^31 has none in 32 bits and is
+  // taken as the largest
+  fixed_t dx = D_abs(R_WrapSub(x, viewx));
+  fixed_t dy = D_abs(R_WrapSub(y, viewy));
+  if (dx < 0)
+    dx = MAXINT;
+  if (dy < 0)
+    dy = MAXINT;
   if (dy > dx) {
     fixed_t t = dx;
     dx = dy;

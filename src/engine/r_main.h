@@ -24,6 +24,12 @@ struct player_t;
 #define NUMCOLORMAPS     32
 
 // View window, in physical pixels unless named "scaled".
+// Map coordinates and heights span the whole 16-bit range, so their sums
+// and differences may pass 32 bits: they wrap as the map arithmetic does,
+// without signed overflow.
+inline fixed_t R_WrapAdd(fixed_t a, fixed_t b) { return (fixed_t)((uint32_t)a + (uint32_t)b); }
+inline fixed_t R_WrapSub(fixed_t a, fixed_t b) { return (fixed_t)((uint32_t)a - (uint32_t)b); }
+
 extern int setblocks;               // requested size 3..11 ("screenblocks")
 extern int screenblocks;
 extern boolean setsizeneeded;

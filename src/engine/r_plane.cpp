@@ -197,8 +197,8 @@ static void R_MapPlane(int y, int x1, int x2)
 
   fixed_t length = FixedMul(distance, distscale[x1]);
   angle_t angle = (viewangle + xtoviewangle[x1]) >> ANGLETOFINESHIFT;
-  ds_xfrac = viewx + FixedMul(finecosine[angle], length) + xoffs;
-  ds_yfrac = -viewy - FixedMul(finesine[angle], length) + yoffs;
+  ds_xfrac = R_WrapAdd(R_WrapAdd(viewx, FixedMul(finecosine[angle], length)), xoffs);
+  ds_yfrac = R_WrapAdd(R_WrapSub(R_WrapSub(0, viewy), FixedMul(finesine[angle], length)), yoffs);
 
   if (fixedcolormap) {
     ds_colormap = fixedcolormap;
@@ -290,7 +290,7 @@ static void do_draw_plane(visplane_t *pl)
   ds_source = (const byte *)W_CacheLumpNum(lump, PU_STATIC);
   xoffs = pl->xoffs;
   yoffs = pl->yoffs;
-  planeheight = abs(pl->height - viewz);
+  planeheight = D_abs(R_WrapSub(pl->height, viewz));
 
   int light = (pl->lightlevel >> LIGHTSEGSHIFT) + extralight;
   if (light >= LIGHTLEVELS)

@@ -92,13 +92,13 @@ void R_RenderMaskedSegRange(drawseg_t *ds, int x1, int x2)
   if (curline->linedef->flags & ML_DONTPEGBOTTOM) {
     dc_texturemid = frontsector->floorheight > backsector->floorheight
       ? frontsector->floorheight : backsector->floorheight;
-    dc_texturemid = dc_texturemid + textureheight[texnum] - viewz;
+    dc_texturemid = R_WrapSub(R_WrapAdd(dc_texturemid, textureheight[texnum]), viewz);
   } else {
     dc_texturemid = frontsector->ceilingheight < backsector->ceilingheight
       ? frontsector->ceilingheight : backsector->ceilingheight;
-    dc_texturemid = dc_texturemid - viewz;
+    dc_texturemid = R_WrapSub(dc_texturemid, viewz);
   }
-  dc_texturemid += curline->sidedef->rowoffset;
+  dc_texturemid = R_WrapAdd(dc_texturemid, curline->sidedef->rowoffset);
 
   if (fixedcolormap)
     dc_colormap = fixedcolormap;
@@ -135,7 +135,7 @@ static void R_RenderSegLoop(void)
   fixed_t texturecolumn = 0;
 
   for (; rw_x < rw_stopx; rw_x++) {
-    int yl = (topfrac + HEIGHTUNIT - 1) >> HEIGHTBITS;
+    int yl = R_WrapAdd(topfrac, HEIGHTUNIT - 1) >> HEIGHTBITS;
     if (yl < ceilingclip[rw_x] + 1)
       yl = ceilingclip[rw_x] + 1;
 
@@ -164,8 +164,11 @@ static void R_RenderSegLoop(void)
     }
 
     if (segtextured) {
-      angle_t angle = (rw_centerangle + xtoviewangle[rw_x]) >> ANGLETOFINESHIFT;
-      texturecolumn = (rw_offset - FixedMul(finetangent[angle], rw_distance)) >> FRACBITS;
+      // a column 90 degrees or more from the wall's normal (a ray along
+      // the wall, or far vertices) continues the tangent's period, which
+      // leaves every angle inside the table as it is
+      angle_t angle = ((rw_centerangle + xtoviewangle[rw_x]) >> ANGLETOFINESHIFT) & (FINEANGLES / 2 - 1);
+      texturecolumn = R_WrapSub(rw_offset, FixedMul(finetangent[angle], rw_distance)) >> FRACBITS;
       unsigned index = rw_scale >> (LIGHTSCALESHIFT + hires);
       if (index >= MAXLIGHTSCALE)
         index = MAXLIGHTSCALE - 1;
@@ -187,7 +190,7 @@ static void R_RenderSegLoop(void)
     } else {
       if (toptexture) {
         int mid = pixhigh >> HEIGHTBITS;
-        pixhigh += pixhighstep;
+        pixhigh = R_WrapAdd(pixhigh, pixhighstep);
         if (mid >= floorclip[rw_x])
           mid = floorclip[rw_x] - 1;
         if (mid >= yl) {
@@ -206,8 +209,8 @@ static void R_RenderSegLoop(void)
       }
 
       if (bottomtexture) {
-        int mid = (pixlow + HEIGHTUNIT - 1) >> HEIGHTBITS;
-        pixlow += pixlowstep;
+        int mid = R_WrapAdd(pixlow, HEIGHTUNIT - 1) >> HEIGHTBITS;
+        pixlow = R_WrapAdd(pixlow, pixlowstep);
         if (mid <= ceilingclip[rw_x])
           mid = ceilingclip[rw_x] + 1;
         if (mid <= yh) {
@@ -230,8 +233,8 @@ static void R_RenderSegLoop(void)
     }
 
     rw_scale += rw_scalestep;
-    topfrac += topstep;
-    bottomfrac += bottomstep;
+    topfrac = R_WrapAdd(topfrac, topstep);
+    bottomfrac = R_WrapAdd(bottomfrac, bottomstep);
   }
 }
 
@@ -240,7 +243,7 @@ static void R_RenderSegLoop(void)
 // there; the remainder keeps the dividend's sign).
 static fixed_t OffsetTextureMid(fixed_t mid, int texnum)
 {
-  mid += sidedef->rowoffset;
+  mid = R_WrapAdd(mid, sidedef->rowoffset);
   fixed_t h = textureheight[texnum];
   if (h && (h >> FRACBITS) & ((h >> FRACBITS) - 1))
     mid %= h;
@@ -265,7 +268,9 @@ void R_StoreWallRange(int start, int stop)
   linedef->flags |= ML_MAPPED;
 
   rw_normalangle = curline->angle + ANG90;
-  angle_t offsetangle = (angle_t)abs((int)(rw_normalangle - rw_angle1));
+  angle_t offsetangle = rw_normalangle - rw_angle1;
+  if (offsetangle > ANG180)
+    offsetangle = 0u - offsetangle;
   if (offsetangle > ANG90)
     offsetangle = ANG90;
   fixed_t hyp = R_PointToDist(curline->v1->x, curline->v1->y);
@@ -284,8 +289,8 @@ void R_StoreWallRange(int start, int stop)
     ds_p->scale2 = ds_p->scale1;
   }
 
-  worldtop = frontsector->ceilingheight - viewz;
-  worldbottom = frontsector->floorheight - viewz;
+  worldtop = R_WrapSub(frontsector->ceilingheight, viewz);
+  worldbottom = R_WrapSub(frontsector->floorheight, viewz);
   midtexture = toptexture = bottomtexture = maskedtexture = 0;
   ds_p->maskedtexturecol = NULL;
 
@@ -293,7 +298,7 @@ void R_StoreWallRange(int start, int stop)
     midtexture = texturetranslation[sidedef->midtexture];
     markfloor = markceiling = true;
     if (linedef->flags & ML_DONTPEGBOTTOM)
-      rw_midtexturemid = frontsector->floorheight + textureheight[sidedef->midtexture] - viewz;
+      rw_midtexturemid = R_WrapSub(R_WrapAdd(frontsector->floorheight, textureheight[sidedef->midtexture]), viewz);
     else
       rw_midtexturemid = worldtop;
     rw_midtexturemid = OffsetTextureMid(rw_midtexturemid, sidedef->midtexture);
@@ -333,8 +338,8 @@ void R_StoreWallRange(int start, int stop)
       ds_p->silhouette |= SIL_TOP;
     }
 
-    worldhigh = backsector->ceilingheight - viewz;
-    worldlow = backsector->floorheight - viewz;
+    worldhigh = R_WrapSub(backsector->ceilingheight, viewz);
+    worldlow = R_WrapSub(backsector->floorheight, viewz);
 
     // No upper wall between two skies.
     if (frontsector->ceilingpic == skyflatnum && backsector->ceilingpic == skyflatnum)
@@ -364,7 +369,7 @@ void R_StoreWallRange(int start, int stop)
       toptexture = texturetranslation[sidedef->toptexture];
       rw_toptexturemid = linedef->flags & ML_DONTPEGTOP
         ? worldtop
-        : backsector->ceilingheight + textureheight[sidedef->toptexture] - viewz;
+        : R_WrapSub(R_WrapAdd(backsector->ceilingheight, textureheight[sidedef->toptexture]), viewz);
       rw_toptexturemid = OffsetTextureMid(rw_toptexturemid, sidedef->toptexture);
     }
     if (worldlow > worldbottom) {
@@ -393,7 +398,7 @@ void R_StoreWallRange(int start, int stop)
     rw_offset = FixedMul(hyp, finesine[offsetangle >> ANGLETOFINESHIFT]);
     if (oa < ANG180)
       rw_offset = -rw_offset;
-    rw_offset += sidedef->textureoffset + curline->offset;
+    rw_offset = R_WrapAdd(rw_offset, R_WrapAdd(sidedef->textureoffset, curline->offset));
     rw_centerangle = ANG90 + viewangle - rw_normalangle;
     if (!fixedcolormap)
       walllights = WallLights(frontsector->lightlevel, curline);
@@ -408,21 +413,21 @@ void R_StoreWallRange(int start, int stop)
 
   worldtop >>= 4;
   worldbottom >>= 4;
-  topstep = -FixedMul(rw_scalestep, worldtop);
-  topfrac = (centeryfrac >> 4) - FixedMul(worldtop, rw_scale);
-  bottomstep = -FixedMul(rw_scalestep, worldbottom);
-  bottomfrac = (centeryfrac >> 4) - FixedMul(worldbottom, rw_scale);
+  topstep = R_WrapSub(0, FixedMul(rw_scalestep, worldtop));
+  topfrac = R_WrapSub(centeryfrac >> 4, FixedMul(worldtop, rw_scale));
+  bottomstep = R_WrapSub(0, FixedMul(rw_scalestep, worldbottom));
+  bottomfrac = R_WrapSub(centeryfrac >> 4, FixedMul(worldbottom, rw_scale));
 
   if (backsector) {
     worldhigh >>= 4;
     worldlow >>= 4;
     if (worldhigh < worldtop) {
-      pixhigh = (centeryfrac >> 4) - FixedMul(worldhigh, rw_scale);
-      pixhighstep = -FixedMul(rw_scalestep, worldhigh);
+      pixhigh = R_WrapSub(centeryfrac >> 4, FixedMul(worldhigh, rw_scale));
+      pixhighstep = R_WrapSub(0, FixedMul(rw_scalestep, worldhigh));
     }
     if (worldlow > worldbottom) {
-      pixlow = (centeryfrac >> 4) - FixedMul(worldlow, rw_scale);
-      pixlowstep = -FixedMul(rw_scalestep, worldlow);
+      pixlow = R_WrapSub(centeryfrac >> 4, FixedMul(worldlow, rw_scale));
+      pixlowstep = R_WrapSub(0, FixedMul(rw_scalestep, worldlow));
     }
   }
 

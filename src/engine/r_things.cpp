@@ -237,15 +237,15 @@ static void R_DrawVisSprite(const vissprite_t *vis)
 
 static void R_ProjectSprite(mobj_t *thing)
 {
-  fixed_t tr_x = thing->x - viewx;
-  fixed_t tr_y = thing->y - viewy;
-  fixed_t tz = FixedMul(tr_x, viewcos) + FixedMul(tr_y, viewsin);
+  fixed_t tr_x = R_WrapSub(thing->x, viewx);
+  fixed_t tr_y = R_WrapSub(thing->y, viewy);
+  fixed_t tz = R_WrapAdd(FixedMul(tr_x, viewcos), FixedMul(tr_y, viewsin));
   if (tz < MINZ)
     return;
   fixed_t xscale = FixedDiv(projection, tz);
 
-  fixed_t tx = FixedMul(tr_x, viewsin) - FixedMul(tr_y, viewcos);
-  if (abs(tx) > tz << 2)
+  fixed_t tx = R_WrapSub(FixedMul(tr_x, viewsin), FixedMul(tr_y, viewcos));
+  if (D_abs(tx) > (fixed_t)((uint32_t)tz << 2))
     return;
 
   if ((unsigned)thing->sprite >= (unsigned)numsprites)
@@ -268,18 +268,18 @@ static void R_ProjectSprite(mobj_t *thing)
     flip = sprframe->flip[0];
   }
 
-  tx -= spriteoffset[lump];
+  tx = R_WrapSub(tx, spriteoffset[lump]);
   int x1 = (centerxfrac + FixedMul(tx, xscale)) >> FRACBITS;
   if (x1 > viewwidth)
     return;
-  tx += spritewidth[lump];
+  tx = R_WrapAdd(tx, spritewidth[lump]);
   int x2 = ((centerxfrac + FixedMul(tx, xscale)) >> FRACBITS) - 1;
   if (x2 < 0)
     return;
 
-  fixed_t gzt = thing->z + spritetopoffset[lump];
-  if (thing->z > viewz + FixedDiv(centeryfrac, xscale) ||
-      gzt < viewz - FixedDiv(centeryfrac - viewheight, xscale))
+  fixed_t gzt = R_WrapAdd(thing->z, spritetopoffset[lump]);
+  if (thing->z > R_WrapAdd(viewz, FixedDiv(centeryfrac, xscale)) ||
+      gzt < R_WrapSub(viewz, FixedDiv(centeryfrac - viewheight, xscale)))
     return;
 
   // An object across a fake floor or ceiling from the viewer is not drawn.
@@ -304,7 +304,7 @@ static void R_ProjectSprite(mobj_t *thing)
   vis->gy = thing->y;
   vis->gz = thing->z;
   vis->gzt = gzt;
-  vis->texturemid = gzt - viewz;
+  vis->texturemid = R_WrapSub(gzt, viewz);
   vis->x1 = x1 < 0 ? 0 : x1;
   vis->x2 = x2 >= viewwidth ? viewwidth - 1 : x2;
   fixed_t iscale = FixedDiv(FRACUNIT, xscale);
@@ -472,7 +472,9 @@ static void R_DrawSprite(vissprite_t *spr)
 
   // Walls in front of the sprite clip it; masked textures behind it are
   // drawn first.
-  for (drawseg_t *ds = ds_p; ds-- > drawsegs;) {
+  // by index: a frame that stored no wall has no draw segments to step back over
+  for (size_t i = ds_p - drawsegs; i--;) {
+    drawseg_t *ds = &drawsegs[i];
     if (ds->x1 > spr->x2 || ds->x2 < spr->x1 || (!ds->silhouette && !ds->maskedtexturecol))
       continue;
     int r1 = ds->x1 < spr->x1 ? spr->x1 : ds->x1;
@@ -511,7 +513,7 @@ static void R_DrawSprite(vissprite_t *spr)
     const sector_t *hs = &sectors[spr->heightsec];
     fixed_t h, mh;
     if ((mh = hs->floorheight) > spr->gz &&
-        (h = centeryfrac - FixedMul(mh -= viewz, spr->scale)) >= 0 &&
+        (h = R_WrapSub(centeryfrac, FixedMul(mh = R_WrapSub(mh, viewz), spr->scale))) >= 0 &&
         (h >>= FRACBITS) < viewheight) {
       if (mh <= 0 || (phs != -1 && viewz > sectors[phs].floorheight)) {
         for (int x = spr->x1; x <= spr->x2; x++)
@@ -524,7 +526,7 @@ static void R_DrawSprite(vissprite_t *spr)
       }
     }
     if ((mh = hs->ceilingheight) < spr->gzt &&
-        (h = centeryfrac - FixedMul(mh - viewz, spr->scale)) >= 0 &&
+        (h = R_WrapSub(centeryfrac, FixedMul(R_WrapSub(mh, viewz), spr->scale))) >= 0 &&
         (h >>= FRACBITS) < viewheight) {
       if (phs != -1 && viewz >= sectors[phs].ceilingheight) {
         for (int x = spr->x1; x <= spr->x2; x++)
@@ -554,8 +556,8 @@ void R_DrawMasked(void)
   R_SortVisSprites();
   for (size_t i = num_vissprite; i--;)
     R_DrawSprite(vissprite_ptrs[i]);
-  for (drawseg_t *ds = ds_p; ds-- > drawsegs;)
-    if (ds->maskedtexturecol)
-      R_RenderMaskedSegRange(ds, ds->x1, ds->x2);
+  for (size_t i = ds_p - drawsegs; i--;)
+    if (drawsegs[i].maskedtexturecol)
+      R_RenderMaskedSegRange(&drawsegs[i], drawsegs[i].x1, drawsegs[i].x2);
   R_DrawPlayerSprites();
 }

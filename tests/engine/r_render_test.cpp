@@ -181,6 +181,65 @@ TEST(RenderView, NothingIsLeftUndrawn)
       ASSERT_NE(v.at(x, y), 0) << x << "," << y;
 }
 
+// Walls the tangent table and 32-bit differences have no room for: a wall
+// whose stored seg angle has it seen edge-on (a map's SEGS may say so: the
+// columns at the view's right edge then lie 90 degrees or more from its
+// normal), a room reaching the corner (-32768, 32767) of the map range,
+// and a corridor across the whole range, whose far wall lies more than
+// 32767 units away (its distance wraps in 32 bits: that frame only has to
+// be drawn without a fault). Where the wall ahead is near enough to be
+// defined, every pixel is drawn and the centre column shows ceiling, wall
+// and floor where the projection puts them: a wall d units ahead has scale
+// 160 / d, so it spans rows 100 - 87 * 160 / d to 100 + 41 * 160 / d.
+TEST(RenderView, WallsAtTheEdgesOfTheTangentTableAndTheMapRange)
+{
+  struct {
+    const char *what;
+    std::vector<std::vector<vornfix::Point>> rooms;
+    int turn;   // added to the stored angle of the segs of the wall at x = 384
+    vornfix::Thing start;
+    int ahead;   // distance of the wall ahead, 0: not checked
+  } cases[] = {
+    {"a wall stored as seen edge-on", {{{0, 0}, {384, 0}, {384, 256}, {0, 256}}}, 0x3000,
+     {128, 128, 0, 1, 7}, 0},
+    {"a vertex at the corner of the range", {{{-32768, -256}, {512, -256}, {512, 256}, {-32768, 32767}}},
+     0, {0, 0, 0, 1, 7}, 512},
+    {"a corridor across the range", {{{-32768, -128}, {32767, -128}, {32767, 128}, {-32768, 128}}},
+     0, {-32700, 0, 0, 1, 7}, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    View v(0);
+    vornfix::SectorDef s;
+    s.light = 255;
+    vornfix::MapBuilder m;
+    for (const auto &room : c.rooms)
+      m.room(room, s);
+    m.thing(c.start.x, c.start.y, 1, 0);
+    vornfix::Level level = m.geometry();
+    vornfix::build_nodes(level, false);   // too wide for a BLOCKMAP lump
+    for (vornfix::MapSeg &seg : level.segs)
+      if (c.turn && level.vertexes[seg.v1].x == 384 && level.vertexes[seg.v2].x == 384)
+        seg.angle = (seg.angle + c.turn) & 0xffff;
+    RenderLevel(level);
+    if (!c.ahead)
+      continue;
+    for (int y = 0; y < 200; y++)
+      for (int x = 0; x < 320; x++)
+        ASSERT_NE(v.at(x, y), 0) << x << "," << y;
+    const double scale = 160.0 / c.ahead;
+    const int top = (int)(100 - 87 * scale), bottom = (int)(100 + 41 * scale);
+    for (int y = 0; y < 200; y++) {
+      if (y >= top - 1 && y <= top + 1)
+        continue;   // the edge rows round either way
+      if (y >= bottom - 1 && y <= bottom + 1)
+        continue;
+      int expect = y < top ? CEIL : y < bottom ? WALL : FLOOR;
+      ASSERT_EQ(v.at(160, y), expect) << "row " << y;
+    }
+  }
+}
+
 // Things 128 units ahead stand on the floor at scale 1.25: a 16 x 24
 // picture offset (8, 24) covers columns 150..169 and rows 121..151.
 TEST(RenderSprites, ThingsAppearAtTheirProjection)
