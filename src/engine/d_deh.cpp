@@ -27,6 +27,7 @@
 #include <g_game.h>
 #include <info.h>
 #include <m_cheat.h>
+#include <m_file.h>
 #include <p_inter.h>
 #include <sounds.h>
 #include <w_wad.h>
@@ -764,13 +765,7 @@ static const deh_block deh_blocks[] = {
 // Opens a patch file for reading; only regular files are patches.
 static FILE *deh_openfile(const char *filename)
 {
-  FILE *f = fopen(filename, "r");
-  struct stat st;
-  if (f && (fstat(fileno(f), &st) || !S_ISREG(st.st_mode))) {
-    fclose(f);
-    f = nullptr;
-  }
-  return f;
+  return M_FopenRegular(filename, "r", nullptr);
 }
 
 void ProcessDehFile(const char *filename, const char *outfilename, int lumpnum)

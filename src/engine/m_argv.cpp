@@ -10,6 +10,7 @@
 
 #include <m_argv.h>
 #include <i_system.h>
+#include <m_file.h>
 #include <w_wad.h>
 #include <z_zone.h>
 
@@ -53,7 +54,10 @@ void FindResponseFile(void)
   strcpy(filename, arg);
   AddDefaultExtension(filename, ".rsp");
 
-  FILE *handle = fopen(filename, "rb");
+  int notregular = 0;
+  FILE *handle = M_FopenRegular(filename, "rb", &notregular);
+  if (notregular)
+    I_Error("Response file %s is not a regular file", filename);
   if (!handle)
     I_Error("No such response file!");
   printf("Found response file %s!\n", filename);

@@ -23,6 +23,41 @@ static const char *ErrorText(int err)
 // ---------------------------------------------------------------------------
 // Whole files
 
+int M_SyncStream(FILE *f)
+{
+  return fflush(f) == 0 && fsync(fileno(f)) == 0;
+}
+
+int M_OpenRegular(const char *name)
+{
+  // O_NONBLOCK: opening a FIFO for reading would wait for a writer
+  int fd = open(name, O_RDONLY | O_NONBLOCK);
+  if (fd < 0)
+    return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return M_NOTREGULAR;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags != -1)
+    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+FILE *M_FopenRegular(const char *name, const char *mode, int *notregular)
+{
+  int fd = M_OpenRegular(name);
+  if (notregular)
+    *notregular = fd == M_NOTREGULAR;
+  if (fd < 0)
+    return nullptr;
+  FILE *f = fdopen(fd, mode);
+  if (!f)
+    close(fd);
+  return f;
+}
+
 // Writes through a temporary file beside the target, flushes it to the disk
 // and renames it over the target, so neither a failed write nor a crash
 // leaves a broken file in place of the old one. On failure errno tells why.
@@ -72,7 +107,9 @@ int M_WriteFile(const char *name, const void *source, int length)
 
 int M_ReadFile(const char *name, byte **buffer)
 {
-  int fd = open(name, O_RDONLY);
+  int fd = M_OpenRegular(name);
+  if (fd == M_NOTREGULAR)
+    I_Error("Couldn't read file %s: not a regular file", name);
   if (fd < 0)
     I_Error("Couldn't read file %s: %s", name, ErrorText(errno));
 
@@ -231,6 +268,7 @@ int WriteBMPfile(const char *filename, const byte *data, int width, int height,
     for (int y = height - 1; ok && y >= 0; y--)
       ok = fwrite(data + (size_t)y * width, (size_t)width, 1, f) == 1 &&
            (stride == (uint32_t)width || fwrite(pad, stride - (uint32_t)width, 1, f) == 1);
+    ok = ok && M_SyncStream(f);
     if (fclose(f) != 0)
       ok = 0;
     if (ok && rename(tmp.c_str(), filename) != 0)

@@ -33,6 +33,7 @@
 #include <i_system.h>
 #include <i_video.h>
 #include <m_argv.h>
+#include <m_file.h>
 #include <m_menu.h>
 #include <r_data.h>
 #include <r_main.h>
@@ -329,9 +330,13 @@ void M_LoadDefaults(void)
   }
   NormalizeSlashes(defaultfile);
 
-  FILE *f = fopen(defaultfile, "r");
-  if (!f) {
+  int notregular = 0;
+  FILE *f = M_FopenRegular(defaultfile, "r", &notregular);
+  if (notregular)
+    printf("Warning: %s is not a regular file -- using built-in defaults\n", defaultfile);
+  else if (!f)
     printf("Warning: Cannot read %s -- using built-in defaults\n", defaultfile);
+  if (!f) {
     comments.clear();
     config_help_header = 0;
   } else {
@@ -436,8 +441,10 @@ static std::string TempConfigName(void)
   std::string name = defaultfile;
   size_t slash = name.find_last_of('/');
   name.erase(slash == std::string::npos ? 0 : slash + 1);   // keep "dir/"
-  char base[16];
-  snprintf(base, sizeof base, "tmp%.5s.cfg", D_VornExeName());
+  // the process number keeps two programs quitting at once in one
+  // directory out of each other's temporary file
+  char base[40];
+  snprintf(base, sizeof base, "tmp%.5s%ld.cfg", D_VornExeName(), (long)getpid());
   name += base;
   return name;
 }
@@ -446,6 +453,13 @@ void M_SaveDefaults(void)
 {
   if (!defaults_loaded || !defaultfile)
     return;
+  // a rename would put a file in the place of a device or FIFO named as
+  // the configuration
+  struct stat st;
+  if (stat(defaultfile, &st) == 0 && !S_ISREG(st.st_mode)) {
+    printf("Warning: %s is not a regular file -- the settings are not saved\n", defaultfile);
+    return;
+  }
 
   std::string tmpname = TempConfigName();
   errno = 0;
@@ -453,7 +467,7 @@ void M_SaveDefaults(void)
   int ok = f != nullptr;
   if (ok) {
     ok = WriteDefaults(f);
-    ok = (fflush(f) == 0) && ok && !ferror(f);
+    ok = (fflush(f) == 0) && ok && !ferror(f) && M_SyncStream(f);
     int err = errno;
     if (fclose(f) != 0)
       ok = 0;

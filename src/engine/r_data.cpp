@@ -24,6 +24,7 @@
 #include <vornstat.h>
 #include <i_system.h>
 #include <m_argv.h>
+#include <m_file.h>
 #include <z_zone.h>
 #include <w_wad.h>
 #include <v_video.h>
@@ -604,7 +605,8 @@ static void WriteTranMapCache(const std::string &path, const byte *playpal)
   byte pct = (byte)tran_filter_pct;
   bool ok = fwrite(&pct, 1, 1, f) == 1 &&
             fwrite(playpal, 1, 256, f) == 256 &&
-            fwrite(main_tranmap, 1, TRANMAP_SIZE, f) == TRANMAP_SIZE;
+            fwrite(main_tranmap, 1, TRANMAP_SIZE, f) == TRANMAP_SIZE &&
+            M_SyncStream(f);
   ok = fclose(f) == 0 && ok;
   if (!ok || rename(tmp.c_str(), path.c_str()) != 0)
     remove(tmp.c_str());

@@ -30,6 +30,7 @@
 #include <w_wad.h>
 #include <i_system.h>
 #include <i_video.h>
+#include <m_file.h>
 #include <z_zone.h>
 
 lumpinfo_t *lumpinfo;
@@ -125,16 +126,14 @@ static bool read_at(int handle, void *dest, size_t n, off_t offset)
   return true;
 }
 
-// Opens a file for reading; a directory or device counts as no file, since
-// its length says nothing about what can be read from it.
+// Opens a data file for reading. Only a regular file is one: a directory,
+// a FIFO or a device is refused by name, since its length says nothing
+// about what can be read from it and reading it may never end.
 static int open_regular(const char *path)
 {
-  int handle = open(path, O_RDONLY);
-  struct stat st;
-  if (handle != -1 && (fstat(handle, &st) == -1 || !S_ISREG(st.st_mode))) {
-    close(handle);
-    handle = -1;
-  }
+  int handle = M_OpenRegular(path);
+  if (handle == M_NOTREGULAR)
+    I_Error("W_AddFile: %s is not a regular file", path);
   return handle;
 }
 
@@ -444,6 +443,7 @@ void WritePredefinedLumpWad(const char *filename)
     size_t size = (size_t)predefined_lumps[i].size;
     ok = !size || fwrite(predefined_lumps[i].data, 1, size, file) == size;
   }
+  ok = ok && M_SyncStream(file);
   if (fclose(file) != 0)
     ok = false;
   if (!ok || rename(temp.c_str(), name.c_str()) != 0) {

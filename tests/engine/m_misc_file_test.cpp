@@ -142,7 +142,44 @@ TEST_F(MiscFileTest, ReadFailuresAreFatal)
   EXPECT_EXIT(M_ReadFile(missing.c_str(), &buf), testing::ExitedWithCode(255),
               "Couldn't read file .*missing.dsg: No such file or directory");
   EXPECT_EXIT(M_ReadFile(dir.c_str(), &buf), testing::ExitedWithCode(255),
-              "Couldn't read file .*: Is a directory");
+              "Couldn't read file .*: not a regular file");
+}
+
+// Only regular files are opened, and nothing else is waited on: a FIFO
+// without a writer, a device that never ends, a directory.
+TEST_F(MiscFileTest, OnlyRegularFilesAreOpened)
+{
+  std::string file = dir + "/file", fifo = dir + "/fifo";
+  std::ofstream(file, std::ios::binary) << "0123456789";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  struct {
+    std::string name;
+    int want;   // 1 opened, else the failure
+  } cases[] = {
+    {file, 1},
+    {fifo, M_NOTREGULAR},
+    {"/dev/zero", M_NOTREGULAR},
+    {dir, M_NOTREGULAR},
+    {dir + "/missing", -1},
+  };
+  for (const auto &c : cases) {
+    int fd = M_OpenRegular(c.name.c_str());
+    EXPECT_EQ(fd >= 0 ? 1 : fd, c.want) << c.name;
+    int notregular = -1;
+    FILE *f = M_FopenRegular(c.name.c_str(), "rb", &notregular);
+    EXPECT_EQ(f != nullptr, c.want == 1) << c.name;
+    EXPECT_EQ(notregular, c.want == M_NOTREGULAR) << c.name;
+    if (fd >= 0) {
+      char b[16];
+      EXPECT_EQ(read(fd, b, sizeof b), 10) << "reads block as usual once opened";
+      close(fd);
+    }
+    if (f)
+      fclose(f);
+  }
+  byte *buf;
+  EXPECT_EXIT(M_ReadFile(fifo.c_str(), &buf), testing::ExitedWithCode(255),
+              "Couldn't read file .*fifo: not a regular file");
 }
 
 TEST_F(MiscFileTest, PcxHeaderPackingAndPalette)

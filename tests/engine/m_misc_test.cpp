@@ -1,6 +1,7 @@
 // Configuration defaults, file reading and writing and the OPTIONS lines.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -628,19 +629,45 @@ TEST_F(ConfigTest, ConfigOptionChoosesTheFile)
   EXPECT_EQ(snd_SfxVolume, 2);
 }
 
+// The names in a directory that begin with "tmp".
+static std::vector<std::string> TempNames(const std::string &dir)
+{
+  std::vector<std::string> names;
+  if (DIR *d = opendir(dir.c_str())) {
+    while (const dirent *e = readdir(d))
+      if (!strncmp(e->d_name, "tmp", 3))
+        names.push_back(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+// The temporary configuration of the process running it: the program's
+// name, then the process number, so that two programs quitting at once in
+// one directory never share one.
+static std::string TempConfig(const std::string &dir)
+{
+  return dir + "/tmp" + std::string(D_VornExeName()).substr(0, 5) + std::to_string((long)getpid()) + ".cfg";
+}
+
 TEST_F(ConfigTest, FailedWriteKeepsTheOldFile)
 {
   WriteAll(cfg, "sfx_volume 3\n");
   Load(ReadAll(cfg));
-  std::string tmp = dir + "/tmp" + std::string(D_VornExeName()).substr(0, 5) + ".cfg";
-  ASSERT_EQ(mkdir(tmp.c_str(), 0755), 0);   // the temporary file cannot be made
-  EXPECT_EXIT(M_SaveDefaults(), testing::ExitedWithCode(255),
-              "Could not write defaults to .*tmp.*left unchanged");
+  // the temporary file cannot be made (the death test runs in a process of
+  // its own, whose number the name carries)
+  EXPECT_EXIT(
+      {
+        if (mkdir(TempConfig(dir).c_str(), 0755) == 0)
+          M_SaveDefaults();
+      },
+      testing::ExitedWithCode(255), "Could not write defaults to .*tmp.*left unchanged");
   EXPECT_EQ(ReadAll(cfg), "sfx_volume 3\n");
-  rmdir(tmp.c_str());
+  for (const std::string &name : TempNames(dir))
+    rmdir((dir + "/" + name).c_str());
 
-  // the configuration name is a directory: the rename fails, and the
-  // temporary file does not stay behind
+  // the configuration name is a directory: it is read as no file and
+  // left as it is at exit, without a temporary file behind
   ResetTable();
   std::string cfgdir = dir + "/cfgdir";
   ASSERT_EQ(mkdir(cfgdir.c_str(), 0755), 0);
@@ -649,7 +676,10 @@ TEST_F(ConfigTest, FailedWriteKeepsTheOldFile)
   testing::internal::CaptureStdout();
   M_LoadDefaults();
   testing::internal::GetCapturedStdout();
-  EXPECT_EXIT(M_SaveDefaults(), testing::ExitedWithCode(255), "Could not write defaults to .*cfgdir");
-  EXPECT_FALSE(Exists(tmp));
+  testing::internal::CaptureStdout();
+  M_SaveDefaults();
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("cfgdir is not a regular file -- the settings are not saved"),
+            std::string::npos);
+  EXPECT_TRUE(TempNames(dir).empty());
   EXPECT_EQ(ReadAll(cfgdir + "/keep"), "x");
 }

@@ -305,6 +305,45 @@ TEST(StartupTest, ResponseFileFailures)
   }
 }
 
+// Files named on the command line that are FIFOs or directories are
+// refused by name at once rather than waited on: the data files and the
+// response file end the start, a configuration falls back to the built-in
+// settings and is not replaced at exit.
+TEST(StartupTest, FilesThatAreNotRegularAreRefused)
+{
+  struct {
+    const char *what;
+    std::vector<std::string> args;
+    const char *fifo;   // made in the run's directory
+    int status;
+    std::string message;
+  } cases[] = {
+    {"-config FIFO",   {"-config", "pipe.cfg"}, "pipe.cfg", 0,
+     "Warning: pipe.cfg is not a regular file -- using built-in defaults"},
+    {"-config directory", {"-config", "."}, nullptr, 0, "Warning: . is not a regular file"},
+    {"-file FIFO",     {"-file", "pipe.wad"}, "pipe.wad", 255, "W_AddFile: pipe.wad is not a regular file"},
+    {"-playdemo FIFO", {"-playdemo", "pipe"}, "pipe.lmp", 255, "W_AddFile: pipe.lmp is not a regular file"},
+    {"@response FIFO", {"@pipe"}, "pipe.rsp", 255, "Response file pipe.rsp is not a regular file"},
+  };
+  for (const auto &c : cases) {
+    program_run_t run = FreshRun("notregular");
+    CopyFile(FixtureIwad(MODE_SHAREWARE), run.dir + "/vorn.wad");
+    if (c.fifo)
+      ASSERT_EQ(mkfifo((run.dir + "/" + c.fifo).c_str(), 0644), 0);
+    run.args = c.args;
+    run.timeout = 15;
+    program_result_t r = RunProgram(run);
+    EXPECT_FALSE(r.timed_out) << c.what;
+    EXPECT_TRUE(r.has(c.message)) << c.what << "\n" << r.output;
+    EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.output;
+    struct stat sb;
+    if (c.fifo) {
+      ASSERT_EQ(stat((run.dir + "/" + c.fifo).c_str(), &sb), 0) << c.what;
+      EXPECT_TRUE(S_ISFIFO(sb.st_mode)) << c.what << ": still the FIFO after exit";
+    }
+  }
+}
+
 // Switches whose effect start-up reports on its own lines.
 TEST(StartupTest, ReportedSwitches)
 {
