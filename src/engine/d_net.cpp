@@ -10,8 +10,10 @@
 // Invariants: for every node in game, the commands of tics below
 // nettics[node] are in netcmds[player of node][tic % BACKUPTICS], and
 // gametic / ticdup <= lowest nettics <= maketic. Everything a packet brings
-// (node, player number, command count) is range-checked before it indexes
-// a table.
+// (node, player number, command count, resend tic) is range-checked before
+// it indexes a table. A node speaks for one player: the first player number
+// it sends is its own, and a packet naming another one, or this machine's
+// player, is dropped, so no datagram can end or steer another node's play.
 #include <limits.h>
 #include <stddef.h>
 #include <stdio.h>
@@ -30,6 +32,7 @@
 #include <m_menu.h>
 #include <d_event.h>
 #include <d_title.h>
+#include <w_wad.h>
 
 vorncom_t  *vorncom;
 vorndata_t *netbuffer;
@@ -43,7 +46,9 @@ int      nodeforplayer[MAXPLAYERS];
 int      maketic;
 int      ticdup = 1;
 int      maxsend = 1;
+void   (*netcmd)(void) = I_NetCmd;
 
+static int     playerfornode[MAXNETNODES];  // the player a node speaks for, -1 not yet heard
 static boolean remoteresend[MAXNETNODES];   // a resend will be asked of the node
 static int     resendto[MAXNETNODES];       // first tic to send the node next
 static int     resendcount[MAXNETNODES];    // packets before another resend is granted
@@ -144,7 +149,7 @@ void HSendPacket(int node, uint32_t flags)
     DebugBytes();
   }
 
-  I_NetCmd();
+  netcmd();
 }
 
 boolean HGetPacket(void)
@@ -159,7 +164,7 @@ boolean HGetPacket(void)
     return false;
 
   vorncom->command = CMD_GET;
-  I_NetCmd();
+  netcmd();
   if (vorncom->remotenode == -1)
     return false;
 
@@ -212,6 +217,30 @@ void GetPackets(void)
         fprintf(debugfile, "packet from player %i, of %i\n", netconsole + 1, MAXPLAYERS);
       continue;
     }
+    // node 0 is this machine, whose rebound packets carry its own player
+    if (netnode && netconsole == consoleplayer) {
+      printf("GetPackets: node %d sent a packet as this machine's player %d; dropped\n", netnode,
+             netconsole + 1);
+      continue;
+    }
+    if (!netnode) {
+      // this machine's own packets, rebounded: nothing to check
+    } else if (playerfornode[netnode] < 0) {
+      // a player another node already speaks for is not taken over
+      int other = 0;
+      while (other < MAXNETNODES && (other == netnode || playerfornode[other] != netconsole))
+        other++;
+      if (other < MAXNETNODES) {
+        printf("GetPackets: node %d sent a packet as player %d of node %d; dropped\n", netnode,
+               netconsole + 1, other);
+        continue;
+      }
+      playerfornode[netnode] = netconsole;
+    } else if (playerfornode[netnode] != netconsole) {
+      printf("GetPackets: node %d sent a packet as player %d, not as its player %d; dropped\n",
+             netnode, netconsole + 1, playerfornode[netnode] + 1);
+      continue;
+    }
     int realstart = ExpandTics(netbuffer->starttic);
     int realend = realstart + netbuffer->numtics;
 
@@ -233,10 +262,17 @@ void GetPackets(void)
     nodeforplayer[netconsole] = netnode;
 
     if (resendcount[netnode] <= 0 && (netbuffer->checksum & NCMD_RETRANSMIT)) {
-      resendto[netnode] = ExpandTics(netbuffer->retransmitfrom);
-      if (debugfile)
-        fprintf(debugfile, "retransmit from %i\n", resendto[netnode]);
-      resendcount[netnode] = RESENDCOUNT;
+      // only the tics localcmds still holds can be sent again
+      int from = ExpandTics(netbuffer->retransmitfrom);
+      if (from > maketic || from < maketic - BACKUPTICS || from < 0) {
+        printf("GetPackets: node %d asked for tics from %d, outside %d..%d; refused\n", netnode,
+               from, maketic - BACKUPTICS > 0 ? maketic - BACKUPTICS : 0, maketic);
+      } else {
+        resendto[netnode] = from;
+        if (debugfile)
+          fprintf(debugfile, "retransmit from %i\n", resendto[netnode]);
+        resendcount[netnode] = RESENDCOUNT;
+      }
     } else
       resendcount[netnode]--;
 
@@ -305,8 +341,12 @@ void NetUpdate(void)
           continue;
         int realstart = resendto[i];
         int numtics = maketic - realstart;
-        if (numtics > BACKUPTICS)
-          I_Error("NetUpdate: netbuffer->numtics > BACKUPTICS");
+        // a resend granted before newer tics were built may reach past
+        // the store: the oldest tics it holds are sent instead
+        if (numtics > BACKUPTICS) {
+          realstart = maketic - BACKUPTICS;
+          numtics = BACKUPTICS;
+        }
         if (numtics < 0)
           numtics = 0;
         netbuffer->starttic = (uint8_t)realstart;
@@ -433,6 +473,28 @@ static void CheckAbort(void)
       I_Error("Network game synchronization aborted.");
 }
 
+// Whether the key player's settings name a skill, a game kind and a level
+// this machine has; other settings are refused (and the next packet
+// awaited) rather than started with.
+static boolean SettingsInRange(int settings, int levelbyte)
+{
+  int skill = settings & 15, dm = settings >> 6;
+  int episode = (levelbyte >> 6) + 1, map = levelbyte & 63;
+  int clamped_skill = skill, clamped_episode = episode, clamped_map = map;
+  G_ClampLevel(&clamped_skill, &clamped_episode, &clamped_map);
+  char mapname[16];
+  G_MapName(mapname, sizeof mapname, episode, map);
+  const char *bad = skill != clamped_skill ? "skill"
+                  : dm > 2 ? "game kind"
+                  : episode != clamped_episode || map != clamped_map ? "level"
+                  : W_CheckNumForName(mapname) < 0 ? "level the WADs lack"
+                  : nullptr;
+  if (bad)
+    printf("D_ArbitrateNetStart: set-up packet names %s (skill %d, kind %d, episode %d, map %d); refused\n",
+           bad, skill + 1, dm, episode, map);
+  return !bad;
+}
+
 void D_ArbitrateNetStart(void)
 {
   autostart = true;
@@ -445,6 +507,8 @@ void D_ArbitrateNetStart(void)
       if (netbuffer->checksum & NCMD_SETUP) {
         int settings = netbuffer->retransmitfrom;
         printf("Received %d %d\n", settings, netbuffer->starttic);
+        if (!SettingsInRange(settings, netbuffer->starttic))
+          continue;
         startskill = G_SkillOf(settings & 15);
         deathmatch = settings >> 6;
         nomonsters = (settings & 0x20) != 0;
@@ -490,6 +554,7 @@ void D_ArbitrateNetStart(void)
 void D_CheckNetGame(void)
 {
   for (int i = 0; i < MAXNETNODES; i++) {
+    playerfornode[i] = -1;
     nodeingame[i] = false;
     nettics[i] = 0;
     remoteresend[i] = false;
@@ -561,6 +626,7 @@ void D_ResetNet(void)
   memset(remoteresend, 0, sizeof remoteresend);
   memset(resendto, 0, sizeof resendto);
   memset(resendcount, 0, sizeof resendcount);
+  memset(playerfornode, -1, sizeof playerfornode);
   memset(frameskip, 0, sizeof frameskip);
   maketic = 0;
   skiptics = 0;

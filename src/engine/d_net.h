@@ -79,6 +79,9 @@ extern int      nodeforplayer[MAXPLAYERS];
 extern int      maketic;                 // next tic to build
 extern int      ticdup;                  // game tics each command is used for
 extern int      maxsend;
+// The driver call that carries out vorncom->command: I_NetCmd, or a driver
+// of the tests' own standing in for the other nodes.
+extern void   (*netcmd)(void);
 
 void D_CheckNetGame(void);
 void D_ArbitrateNetStart(void);
