@@ -2,7 +2,7 @@
 // rule that closing the window ends the launcher.
 #import <AppKit/AppKit.h>
 
-@interface AppDelegate : NSObject
+@interface AppDelegate : NSObject <NSApplicationDelegate>
 
 - (void)makeMainMenu;
 - (IBAction)showPrefPanel:(id)sender;

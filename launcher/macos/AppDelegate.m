@@ -55,7 +55,8 @@ static void AddItem(NSMenu *menu, NSString *title, SEL action, NSString *key)
     return NSTerminateNow;
 }
 
-- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(NSApplication *)sender
+// "id": GNUstep declares the sender so, AppKit as the application
+- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(id)sender
 {
     return YES;
 }

@@ -30,8 +30,8 @@ static NSTextField *MakeField(NSRect frame, BOOL editable)
 - (void)loadWindow
 {
     launcherWindow = [[NSWindow alloc] initWithContentRect:NSMakeRect(200, 300, 520, 130)
-                                                 styleMask:NSTitledWindowMask | NSClosableWindowMask |
-                                                           NSMiniaturizableWindowMask
+                                                 styleMask:NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |
+                                                           NSWindowStyleMaskMiniaturizable
                                                    backing:NSBackingStoreBuffered
                                                      defer:NO];
     [launcherWindow setReleasedWhenClosed:NO];

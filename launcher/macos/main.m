@@ -30,7 +30,7 @@ int main(int argc, const char *argv[])
 
     [NSApplication sharedApplication];
     AppDelegate *delegate = [[AppDelegate alloc] init];
-    [NSApp setDelegate:(id)delegate];
+    [NSApp setDelegate:delegate];
     [delegate makeMainMenu];
     [delegate awakeFromNib];
     LauncherManager *manager = [[LauncherManager alloc] init];
