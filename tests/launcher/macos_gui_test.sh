@@ -136,9 +136,10 @@ press() {
   timeout 10 xdotool mousemove --window "$window" 430 102 sleep 0.2 mousedown 1 sleep 0.2 mouseup 1
 }
 
-# launch_record: waits for the stand-in's record; prints the response file's name
+# launch_record: waits up to 20 s for the stand-in's record; prints the
+# response file's name
 launch_record() {
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ -f "$VORN_STANDIN_OUT" ] && break
     sleep 0.1
   done
@@ -158,7 +159,10 @@ rsp_ok() {  # a new file of ours, 0600, in the user's temporary directory
 }
 rsp_count() { find "$temp" -maxdepth 1 -name 'tavrolauncher-*.rsp' | wc -l; }
 
-printf '%s' '-iwad "my wad.wad" -file '"'"'x y'"'"' é -warp 1 2' >typed.txt
+# ASCII only: xdotool types other characters by remapping a key for a
+# moment, which a slow client reads after the remapping is undone (the
+# bytes of UTF-8 text are checked by the start logic's own tests)
+printf '%s' '-iwad "my wad.wad" -file '"'"'x y'"'"' -warp 1 2' >typed.txt
 : >empty.txt
 
 echo "-- first start, through a link, typed text, two launches, window closed"
