@@ -5,8 +5,15 @@
 #include "savegame_level.h"
 
 #include <d_deh.h>
+#include <errno.h>
+#include <string.h>
+
+#include <functional>
+
 #include <d_main.h>
+#include <d_title.h>
 #include <m_misc.h>
+#include <w_wad.h>
 
 using namespace saveg;
 
@@ -136,4 +143,363 @@ TEST_F(SaveTest, FileHoldsTheHeaderAndTheSections)
   EXPECT_EQ(vornfix::get32(f, L.automap + 20), 100 << FRACBITS);
   ASSERT_EQ(L.end + 1, f.size());
   EXPECT_EQ(f[L.end], 0xe6);
+}
+
+namespace {
+
+// The special records of one class in thinker order after loading.
+template <typename T>
+std::vector<T *> Specials(think_t routine)
+{
+  std::vector<T *> v;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+    if (th->function == routine)
+      v.push_back((T *)th);
+  return v;
+}
+
+ceiling_t *CeilingOf(int sector)
+{
+  for (ceilinglist_t *cl = activeceilings; cl; cl = cl->next)
+    if (cl->ceiling->sector == &sectors[sector])
+      return cl->ceiling;
+  return nullptr;
+}
+
+plat_t *PlatOf(int sector)
+{
+  for (platlist_t *pl = activeplats; pl; pl = pl->next)
+    if (pl->plat->sector == &sectors[sector])
+      return pl->plat;
+  return nullptr;
+}
+
+mobj_t *MobjOfType(mobjtype_t type, int nth = 0)
+{
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+    if (th->function == (think_t)P_MobjThinker && ((mobj_t *)th)->type == type && nth-- == 0)
+      return (mobj_t *)th;
+  return nullptr;
+}
+
+}  // namespace
+
+// The cases of the format worth one look each: what is saved, and what a
+// load makes of it.
+TEST_F(SaveTest, EdgeCasesOfTheFormat)
+{
+  struct Case {
+    const char *what;
+    std::function<void(SaveTest &)> before;   // on the level, before the save
+    std::function<void(SaveTest &, const Bytes &, const Layout &)> check;  // after the load
+  };
+  const Case cases[] = {
+    {"cooperative players in slots 0 and 2: two records, slot 1 untouched",
+     [](SaveTest &) {},
+     [](SaveTest &t, const Bytes &f, const Layout &L) {
+       EXPECT_EQ(L.player_recs.size(), 2u);
+       EXPECT_EQ(players[1].health, 4242) << "slot 1 is not in the game";
+       ASSERT_NE(players[2].mo, nullptr);
+       EXPECT_EQ(players[2].mo->player, &players[2]);
+       EXPECT_EQ(players[0].mo->player, &players[0]);
+     }},
+    {"suspended crusher and lift come back suspended and restart by tag",
+     [](SaveTest &) {},
+     [](SaveTest &t, const Bytes &f, const Layout &L) {
+       ceiling_t *c = CeilingOf(S_CRUSHSTOP);
+       plat_t *p = PlatOf(S_LIFTSTOP);
+       ASSERT_NE(c, nullptr);
+       ASSERT_NE(p, nullptr);
+       EXPECT_EQ(c->thinker.function, nullptr);
+       EXPECT_EQ(p->thinker.function, nullptr);
+       EXPECT_EQ(p->status, in_stasis);
+       EXPECT_EQ(sectors[S_CRUSHSTOP].ceilingdata, c);
+       EXPECT_EQ(sectors[S_LIFTSTOP].floordata, p);
+       EXPECT_EQ(CeilingOf(S_CRUSH)->thinker.function, (think_t)T_MoveCeiling);
+       EXPECT_EQ(through_line(5, [](line_t *l) { return P_ActivateInStasisCeiling(l); }), 1);
+       P_ActivateInStasis(3);
+       EXPECT_EQ(c->thinker.function, (think_t)T_MoveCeiling);
+       EXPECT_EQ(p->thinker.function, (think_t)T_PlatRaise);
+     }},
+    {"a target already removed is restored as none",
+     [](SaveTest &) {
+       mobj_t *m = MobjOfType(MT_POSSESSED, 1);
+       mobj_t *gone = MobjOfType(MT_POSSESSED, 2);
+       P_SetTarget(&m->target, gone);
+       P_SetTarget(&m->tracer, players[0].mo);
+       P_RemoveMobj(gone);
+     },
+     [](SaveTest &t, const Bytes &f, const Layout &L) {
+       mobj_t *m = MobjOfType(MT_POSSESSED, 1);
+       EXPECT_EQ(m->target, nullptr);
+       EXPECT_EQ(m->tracer, players[0].mo);
+       // every reference to the player counted once, from zero
+       uint32_t refs = 0;
+       for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+         if (th->function == (think_t)P_MobjThinker) {
+           const mobj_t *o = (const mobj_t *)th;
+           refs += (o->target == players[0].mo) + (o->tracer == players[0].mo) +
+                   (o->lastenemy == players[0].mo);
+         }
+       for (int i = 0; i < numsectors; i++)
+         refs += sectors[i].soundtarget == players[0].mo;
+       EXPECT_EQ(players[0].mo->thinker.references, refs);
+     }},
+    {"a door with no line is saved with line -1; one with a line keeps it",
+     [](SaveTest &) {},
+     [](SaveTest &t, const Bytes &f, const Layout &L) {
+       int lineless = 0, withline = 0;
+       for (const Layout::Special &s : L.specials_recs)
+         if (s.tclass == 1) {
+           int64_t line = (int64_t)vornfix::get32(f, s.record + 88) |
+                          (int64_t)vornfix::get32(f, s.record + 92) << 32;
+           (line == -1 ? lineless : withline)++;
+         }
+       EXPECT_EQ(lineless, 1);
+       EXPECT_EQ(withline, 1);
+       for (vldoor_t *d : Specials<vldoor_t>((think_t)T_VerticalDoor)) {
+         if (d->sector == &sectors[S_CLOSE30])
+           EXPECT_EQ(d->line, nullptr);
+         else
+           EXPECT_EQ(d->line, &lines[0]);
+       }
+     }},
+    {"marks come back while the automap stays closed",
+     [](SaveTest &) { automapactive = false; },
+     [](SaveTest &t, const Bytes &f, const Layout &L) {
+       EXPECT_FALSE(automapactive);
+       ASSERT_EQ(markpointnum, 3);
+       EXPECT_GE(markpointnum_max, 16);
+       EXPECT_EQ(markpoints[2].x, (100 + 37 * 2) << FRACBITS);
+       EXPECT_EQ(markpoints[2].y, (50 + 11 * 2) << FRACBITS);
+     }},
+    {"the sound target and the woken monsters' targets survive",
+     [](SaveTest &) {},
+     [](SaveTest &t, const Bytes &f, const Layout &L) {
+       EXPECT_EQ(sectors[S_HALL].soundtarget, players[0].mo);
+       EXPECT_EQ(MobjOfType(MT_POSSESSED, 0)->target, players[0].mo);
+       EXPECT_EQ(sectors[S_CLOSET].soundtarget, nullptr);
+       EXPECT_EQ(MobjOfType(MT_POSSESSED, 2)->target, nullptr) << "the closet's monster sleeps";
+     }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    open_saves(saved_wad());
+    bool coop = strstr(c.what, "cooperative") != nullptr;
+    if (coop)
+      playeringame[2] = true;
+    start_level(SAVE_TIC);
+    c.before(*this);
+    save(0);
+    Bytes f = ReadBytes(slot_file(0));
+    Layout L = layout(f);
+    players[1].health = 4242;
+    ASSERT_TRUE(load(0));
+    c.check(*this, f, L);
+    TearDown();
+    SetUp();
+  }
+}
+
+// A level without map objects: the brain, one tc_end and a zero sound
+// target per sector; loading it fails, for a player must have a body.
+TEST_F(SaveTest, LevelWithoutMapObjects)
+{
+  open_saves(saved_wad());
+  start_level(0);
+  brain.easy = 1;
+  brain.targeton = 2;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+    if (th->function == (think_t)P_MobjThinker)
+      P_RemoveMobj((mobj_t *)th);
+  for (int i = 0; i < numsectors; i++)
+    sectors[i].soundtarget = nullptr;
+  save(0);
+  Bytes f = ReadBytes(slot_file(0));
+  Layout L = layout(f);
+  EXPECT_TRUE(L.mobj_recs.empty());
+  EXPECT_EQ(vornfix::get32(f, L.thinkers), 1);
+  EXPECT_EQ(vornfix::get32(f, L.thinkers + 4), 2);
+  EXPECT_EQ(f[L.thinkers + 8], 0) << "tc_end";
+  EXPECT_EQ(L.soundtargets, L.thinkers + 9);
+  for (int i = 0; i < 8 * numsectors; i++)
+    ASSERT_EQ(f[L.soundtargets + i], 0);
+  EXPECT_EXIT(load(0), testing::ExitedWithCode(255),
+              "Bad savegame: thinkers section, record 0: player 1 has no map object");
+}
+
+TEST_F(SaveTest, SlotFileNames)
+{
+  open_saves(saved_wad());
+  struct {
+    const char *dir, *prefix;
+    int slot;
+    const char *want;
+  } cases[] = {
+      {".",      "game_sav", 3, "./game_sav3.dsg"},
+      {"/tmp/s", "game_sav", 3, "/tmp/s/game_sav3.dsg"},
+      {".",      "verylongprefixname", 0, "./verylongpref0.dsg"},   // 12 characters kept
+  };
+  for (const auto &c : cases) {
+    basesavegame = (char *)c.dir;
+    savegamename = (char *)c.prefix;
+    char name[256];
+    G_SaveGameName(name, sizeof name, c.slot);
+    EXPECT_STREQ(name, c.want);
+  }
+  // a patched prefix that would leave the directory is refused
+  const char *refused[] = {"../up", "a/b", "a\\b", "", "x..y"};
+  std::string fallback = std::string("./") + D_VornExeName() + "_sav5.dsg";
+  for (const char *p : refused) {
+    basesavegame = (char *)".";
+    savegamename = (char *)p;
+    char name[256];
+    G_SaveGameName(name, sizeof name, 5);
+    EXPECT_EQ(name, fallback) << "prefix \"" << p << "\"";
+  }
+  basesavegame = nullptr;
+}
+
+// The signature sums the ten lumps after the marker, doubling at each step
+// from the tenth down. (A marker with fewer than ten lumps after it would
+// have 0, but the built-in sprites, flats and colormaps always close the
+// directory here.)
+TEST_F(SaveTest, MapSignature)
+{
+  // only the directory matters: a WAD of markers and plain lumps
+  vornfix::Wad wad;
+  wad.marker("MAP01");
+  for (int i = 0; i < 10; i++)
+    wad.add("A" + std::to_string(i), Bytes(3 * i + 1, 0));
+  set_args({});
+  Z_Init();
+  opened = true;
+  gamemode = commercial;
+  levelload::open_file(wad);
+  uint64_t want = 0;
+  for (int i = 9; i >= 0; i--)
+    want = want * 2 + (uint64_t)(3 * i + 1);
+  EXPECT_EQ(G_Signature(1, 1), want);
+  EXPECT_EQ(G_Signature(1, 40), 0u) << "no such map";
+}
+
+// A save that cannot be written says why; the old file stays as it was.
+TEST_F(SaveTest, FailedSaveKeepsTheOldFile)
+{
+  open_saves(saved_wad());
+  start_level(5);
+  save(4, "first");
+  Bytes old = ReadBytes(slot_file(4));
+  ASSERT_FALSE(old.empty());
+  // the temporary file cannot be made: a directory has its name
+  ASSERT_EQ(mkdir((slot_file(4) + ".tmp").c_str(), 0755), 0);
+  tic(ScriptCmd(5));
+  save(4, "second");
+  EXPECT_STREQ(players[0].message, strerror(EISDIR));
+  EXPECT_EQ(ReadBytes(slot_file(4)), old);
+  EXPECT_EQ(gameaction, ga_nothing);
+  EXPECT_EQ(savedescription[0], 0);
+  tic(ScriptCmd(6));   // the game goes on
+  EXPECT_EQ(gamestate, GS_LEVEL);
+}
+
+// The description of each slot for the menus, from the first bytes of its
+// file: a missing file is an empty slot that cannot be loaded; a short one
+// gives what it holds; a full one its 23 first characters, terminated.
+TEST_F(SaveTest, SlotDescriptionsForTheMenus)
+{
+  open_saves(saved_wad());
+  WriteBytes(slot_file(0), Bytes{'s', 'h', 'o', 'r', 't'});
+  Bytes full(100, 'x');
+  WriteBytes(slot_file(1), full);
+  WriteBytes(slot_file(2), Bytes{});
+  M_ReadSaveStrings();
+  EXPECT_STREQ(savegamestrings[0], "short");
+  EXPECT_EQ(LoadMenu[0].status, 1);
+  EXPECT_EQ(std::string(savegamestrings[1]), std::string(23, 'x'));
+  EXPECT_EQ(LoadMenu[1].status, 1);
+  EXPECT_STREQ(savegamestrings[2], "");
+  EXPECT_EQ(LoadMenu[2].status, 1);
+  for (int i = 3; i < 8; i++) {
+    EXPECT_STREQ(savegamestrings[i], "empty slot");
+    EXPECT_EQ(LoadMenu[i].status, 0);
+  }
+}
+
+// Files of another version or other data ask first; 'y' loads them anyway,
+// any other key leaves the game as it was.
+TEST_F(SaveTest, QuestionsBeforeLoadingOtherData)
+{
+  struct {
+    const char *what;
+    std::function<void(Bytes &)> change;
+    const char *question;
+  } cases[] = {
+    {"other version", [](Bytes &f) { f[24 + 4] = '1'; },
+     "Different Savegame Version!!!\n\nAre you sure?"},
+    {"other data, named", [](Bytes &f) {
+       f[44] ^= 1;
+       const char list[] = "extra/o.wad\n";   // 12 bytes: the pads stay where they were
+       f.insert(f.begin() + 52, list, list + strlen(list));
+     }, "Incompatible Savegame!!!\nWads expected:\n\nextra/o.wad\n\nAre you sure?"},
+    {"other data, none named", [](Bytes &f) { f[44] ^= 1; },
+     "Incompatible Savegame!!!\n\nAre you sure?"},
+  };
+  for (const auto &c : cases) {
+    for (int key : {'n', 'y'}) {
+      SCOPED_TRACE(std::string(c.what) + (key == 'y' ? ", yes" : ", no"));
+      open_saves(saved_wad());
+      start_level(SAVE_TIC);
+      save(0);
+      uint64_t saved = PlayStateHash();
+      Bytes f = ReadBytes(slot_file(0));
+      c.change(f);
+      WriteBytes(slot_file(0), f);
+      for (int t = 0; t < 5; t++)
+        tic(ScriptCmd(t));
+      uint64_t playing = PlayStateHash();
+
+      testing::internal::CaptureStdout();
+      load(0);
+      std::string out = testing::internal::GetCapturedStdout();
+      EXPECT_NE(out.find(c.question), std::string::npos) << out;
+      EXPECT_EQ(PlayStateHash(), playing) << "nothing changed yet";
+      M_VerifyForcedLoadGame(key);
+      if (key == 'y') {
+        ASSERT_EQ(gameaction, ga_loadgame);
+        G_DoLoadGame();
+        EXPECT_EQ(PlayStateHash(), saved);
+      } else {
+        EXPECT_EQ(gameaction, ga_nothing);
+      }
+      TearDown();
+      SetUp();
+    }
+  }
+}
+
+// A load from the command line that is refused or questioned goes back to
+// the title, where the question is asked.
+TEST_F(SaveTest, CommandLineLoadFallsBackToTheTitle)
+{
+  open_saves(saved_wad());
+  start_level(3);
+  save(0);
+  Bytes f = ReadBytes(slot_file(0));
+  f[24] = 'X';   // another version
+  WriteBytes(slot_file(0), f);
+  TearDown();
+  SetUp();
+  open_saves(saved_wad());
+  gamestate = GS_DEMOSCREEN;
+  EXPECT_FALSE(load(0, true));
+  EXPECT_EQ(gamestate, GS_DEMOSCREEN);
+  EXPECT_TRUE(advancedemo) << "the title loop runs under the question";
+  // a missing slot is refused with the system's reason
+  testing::internal::CaptureStdout();
+  bool loaded = load(6, true);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(loaded);
+  EXPECT_NE(out.find(std::string("Could not read savegame ") + slot_file(6) + ": " + strerror(ENOENT)),
+            std::string::npos) << out;
 }

@@ -80,6 +80,8 @@ inline vornfix::Level saved_level()
   m.rect(320, 512, 384, 640, Sector(0, 128, 0, 10));
   m.rect(2000, 2000, 2192, 2192, Sector(0, 128));
   m.thing(64, 64, 1, 0);
+  m.thing(64, 160, 2, 0);      // starts for a cooperative game
+  m.thing(64, 256, 3, 0);
   m.thing(400, 400, 3004, 180);
   m.thing(440, 120, 3004, 90);
   m.thing(2096, 2096, 3004, 0);
