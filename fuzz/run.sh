@@ -90,6 +90,9 @@ make_seeds() {
         printf '\x01\x00\x00\x00'; zeros 28
         for i in 1 2 3 4 5 6 7 8; do printf '\x19\x00\x00\x00\x00\x00'; done
         printf '\x80'; } | seed v203 ;;
+    savegame_fuzz)
+      # a good savegame of the target's own level, written by the target
+      SAVEGAME_FUZZ_SEED="$corpus/good.dsg" "$fuzzdir/savegame_fuzz" -runs=0 >/dev/null 2>&1 || true ;;
   esac
 }
 

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include <d_main.h>
 #include <d_title.h>
@@ -502,4 +503,212 @@ TEST_F(SaveTest, CommandLineLoadFallsBackToTheTitle)
   EXPECT_FALSE(loaded);
   EXPECT_NE(out.find(std::string("Could not read savegame ") + slot_file(6) + ": " + strerror(ENOENT)),
             std::string::npos) << out;
+}
+
+namespace {
+
+void Put(Bytes &f, size_t at, int64_t v, int size)
+{
+  for (int i = 0; i < size; i++)
+    f.at(at + i) = (uint8_t)((uint64_t)v >> (8 * i));
+}
+
+const Layout::Special &FirstOfClass(const Layout &L, int tclass)
+{
+  for (const Layout::Special &s : L.specials_recs)
+    if (s.tclass == tclass)
+      return s;
+  throw std::runtime_error("no special of class " + std::to_string(tclass));
+}
+
+}  // namespace
+
+// Hostile variants of a good save. What the header tells is checked before
+// anything changes: the file is refused and the game goes on as it was. A
+// fault in the sections ends in a message naming section and record.
+TEST_F(SaveTest, HostileFilesAreRefusedOrEndInAClearError)
+{
+  struct Case {
+    const char *what;
+    std::function<void(Bytes &, const Layout &)> change;
+    bool fatal;
+    const char *message;   // a regular expression for fatal ones
+  };
+  const size_t H = 53;     // the header after an empty data-file list
+  const Case cases[] = {
+    {"empty file", [](Bytes &f, const Layout &) { f.clear(); }, false, "too short for its header"},
+    {"cut in the header", [](Bytes &f, const Layout &) { f.resize(40); }, false, "too short"},
+    {"data files without their zero", [](Bytes &f, const Layout &) {
+       f.resize(52);
+       f.insert(f.end(), 20, 'w');
+     }, false, "the list of data files has no end"},
+    {"cut after the data files", [H](Bytes &f, const Layout &) { f.resize(H + 60); }, false, "too short"},
+    {"skill 9", [](Bytes &f, const Layout &) { f[41] = 9; }, false, "is no level of these data"},
+    {"episode 0", [](Bytes &f, const Layout &) { f[42] = 0; }, false, "is no level of these data"},
+    {"a map the data lack", [](Bytes &f, const Layout &) { f[43] = 50; }, false, "is no level"},
+    {"music 100", [H](Bytes &f, const Layout &) { f[H + 32] = 100; }, false, "music number 100"},
+    {"music -56", [H](Bytes &f, const Layout &) { f[H + 32] = 200; }, false, "music number -56"},
+    {"no player in game", [H](Bytes &f, const Layout &) { Put(f, H, 0, 4); }, false,
+     "player 1 is not in the game"},
+    {"console player not in game", [H](Bytes &f, const Layout &) { Put(f, H, 0x0100, 4); }, false,
+     "player 1 is not in the game"},
+    {"negative level time", [H](Bytes &f, const Layout &) { Put(f, H + 97, -5, 4); }, false,
+     "level time -5"},
+
+    {"cut in the players", [](Bytes &f, const Layout &L) { f.resize(L.player_recs[0] + 100); }, true,
+     "Bad savegame: players section, record 1: the file ends 228 bytes early"},
+    {"player state 7", [](Bytes &f, const Layout &L) { Put(f, L.player_recs[0] + 8, 7, 4); }, true,
+     "players section, record 1: player state 7"},
+    {"ready weapon 99", [](Bytes &f, const Layout &L) { Put(f, L.player_recs[0] + 124, 99, 4); }, true,
+     "ready weapon 99"},
+    {"pending weapon -5", [](Bytes &f, const Layout &L) { Put(f, L.player_recs[0] + 128, -5, 4); }, true,
+     "pending weapon [0-9]+ outside 0 .. 8"},
+    {"weapon state past the table", [](Bytes &f, const Layout &L) {
+       Put(f, L.player_recs[0] + 272, NUMSTATES, 8);
+     }, true, "players section, record 1: state"},
+    {"colormap 99", [](Bytes &f, const Layout &L) { Put(f, L.player_recs[0] + 260, 99, 4); }, true,
+     "colormap 99"},
+    {"floor flat 9999", [](Bytes &f, const Layout &L) { Put(f, Pad4(L.world) + 8, 9999, 2); }, true,
+     "world \\(sectors\\) section, record 0: flat 9999"},
+    {"wall texture 9999", [](Bytes &f, const Layout &L) {
+       Put(f, Pad4(L.world) + 18 * NUM_S + 6 + 8, 9999, 2);
+     }, true, "world \\(lines\\) section, record 0: texture 9999"},
+    {"cut in the thinkers", [](Bytes &f, const Layout &L) { f.resize(L.mobj_recs[1] + 10); }, true,
+     "thinkers section, record 2: the file ends"},
+    {"type 9999", [](Bytes &f, const Layout &L) { Put(f, L.mobj_recs[1] + 156, 9999, 4); }, true,
+     "thinkers section, record 2: type 9999"},
+    {"state past the table", [](Bytes &f, const Layout &L) {
+       Put(f, L.mobj_recs[1] + 176, NUMSTATES + 5, 8);
+     }, true, "thinkers section, record 2: state"},
+    {"sprite -1", [](Bytes &f, const Layout &L) { Put(f, L.mobj_recs[1] + 84, -1, 4); }, true,
+     "sprite -1"},
+    {"direction 9", [](Bytes &f, const Layout &L) { Put(f, L.mobj_recs[1] + 196, 9, 2); }, true,
+     "direction 9"},
+    {"player 3 not in game", [](Bytes &f, const Layout &L) { Put(f, L.mobj_recs[1] + 224, 3, 8); }, true,
+     "record 2: player 3 is not in the game"},
+    {"player 9", [](Bytes &f, const Layout &L) { Put(f, L.mobj_recs[1] + 224, 9, 8); }, true,
+     "record 2: player 9 outside 1 .. 4"},
+    {"the player's body names nobody", [](Bytes &f, const Layout &L) {
+       Put(f, L.mobj_recs[0] + 224, 0, 8);
+     }, true, "player 1 has no map object"},
+    {"unknown class among the map objects", [](Bytes &f, const Layout &L) {
+       f[L.soundtargets - 1] = 5;
+     }, true, "Unknown tclass 5 in savegame"},
+    {"a special's sector 9999", [](Bytes &f, const Layout &L) {
+       Put(f, FirstOfClass(L, 1).record + 56, 9999, 8);
+     }, true, "specials section, record .*: sector 9999"},
+    {"a door's line 9999", [](Bytes &f, const Layout &L) {
+       Put(f, FirstOfClass(L, 1).record + 88, 9999, 8);
+     }, true, "line 9999"},
+    {"a lift's status 9", [](Bytes &f, const Layout &L) {
+       Put(f, FirstOfClass(L, 3).record + 76, 9, 4);
+     }, true, "lift status 9"},
+    {"a scroller's side 99999", [](Bytes &f, const Layout &L) {
+       Put(f, FirstOfClass(L, 8).record + 56, 99999, 4);
+     }, true, "side 99999"},
+    {"a pusher's sector -1", [](Bytes &f, const Layout &L) {
+       Put(f, FirstOfClass(L, 9).record + 88, -1, 4);
+     }, true, "sector -1"},
+    {"unknown special class", [](Bytes &f, const Layout &L) { f[L.specials_recs[0].classbyte] = 12; },
+     true, "P_UnarchiveSpecials:Unknown tclass 12 in savegame"},
+    {"cut in the specials", [](Bytes &f, const Layout &L) { f.resize(L.specials + 30); }, true,
+     "specials section, record 1: the file ends"},
+    {"random index 300", [](Bytes &f, const Layout &L) { Put(f, L.rng + 4 * NUMPRCLASS, 300, 4); }, true,
+     "random numbers section, record 0: random index 300"},
+    {"mark count -1", [](Bytes &f, const Layout &L) { Put(f, L.automap + 16, -1, 4); }, true,
+     "automap section, record 0: mark count -1"},
+    {"mark count past the file", [](Bytes &f, const Layout &L) {
+       Put(f, L.automap + 16, 0x7fffffff, 4);
+     }, true, "mark count 2147483647 outside 0 .. 3"},
+    {"wrong end byte", [](Bytes &f, const Layout &L) { f[L.end] = 0; }, true, "Bad savegame\n"},
+    {"no end byte", [](Bytes &f, const Layout &L) { f.resize(L.end); }, true, "Bad savegame\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    open_saves(saved_wad());
+    start_level(SAVE_TIC);
+    save(0);
+    Bytes f = ReadBytes(slot_file(0));
+    Layout L = layout(f);
+    ASSERT_EQ(L.end + 1, f.size());
+    c.change(f, L);
+    WriteBytes(slot_file(0), f);
+    if (c.fatal) {
+      EXPECT_EXIT(load(0), testing::ExitedWithCode(255), c.message);
+    } else {
+      uint64_t before = PlayStateHash();
+      testing::internal::CaptureStdout();
+      load(0);
+      std::string out = testing::internal::GetCapturedStdout();
+      EXPECT_NE(out.find(c.message), std::string::npos) << out;
+      EXPECT_EQ(PlayStateHash(), before) << "nothing changed";
+      EXPECT_EQ(gamestate, GS_LEVEL);
+      tic(ScriptCmd(SAVE_TIC));   // and the game goes on
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// A demo recorded from a loaded game plays back from the same savegame
+// with the recording's state on every tic.
+TEST_F(SaveTest, DemoRecordedFromASavegamePlaysFromIt)
+{
+  const int DEMO_TICS = 150;
+  vornfix::Wad wad = saved_wad();
+  open_saves(wad);
+  start_level(SAVE_TIC);
+  save(0);
+  std::string demo = dir + "/fromsave";
+  std::string hashfile = dir + "/hashes.txt";
+
+  // recording ends the program, so it runs in a child
+  auto record = [&] {
+    G_RecordDemo(demo.c_str());
+    G_LoadGame(slot_file(0).c_str(), 0, true);
+    std::ofstream out(hashfile);
+    for (int t = 0; t < DEMO_TICS; t++) {
+      tic(ScriptCmd(t));
+      out << PlayStateHash() << "\n";
+    }
+    out.close();
+    G_CheckDemoStatus();
+  };
+  EXPECT_EXIT(record(), testing::ExitedWithCode(255), "Demo .*fromsave.lmp recorded");
+  std::vector<uint64_t> recorded;
+  {
+    std::ifstream in(hashfile);
+    uint64_t h;
+    while (in >> h)
+      recorded.push_back(h);
+  }
+  ASSERT_EQ((int)recorded.size(), DEMO_TICS);
+
+  // -loadgame 0 -playdemo fromsave: the demo file is one of the data files
+  GameFixture::TearDown();
+  forget_marks();
+  set_args({});
+  Z_Init();
+  opened = true;
+  gamemode = commercial;
+  hasbraklevels = true;
+  std::string wadpath = dir + "/saved.wad";
+  wad.write(wadpath);
+  std::string lmp = demo + ".lmp";
+  char *files[] = {wadpath.data(), lmp.data(), nullptr};
+  W_InitMultipleFiles(files);
+  general_translucency = 0;
+  R_InitData();
+  reset_game();
+  basesavegame = Z_Strdup(dir.c_str(), PU_STATIC, 0);
+
+  G_DeferedPlayDemo("fromsave");
+  singledemo = true;
+  G_LoadGame(slot_file(0).c_str(), 0, true);
+  for (int t = 0; t < DEMO_TICS; t++) {
+    tic();
+    ASSERT_TRUE(demoplayback);
+    ASSERT_EQ(PlayStateHash(), recorded[t]) << "tic " << t;
+  }
+  demoplayback = singledemo = false;
 }
