@@ -80,6 +80,11 @@ void deh_procStrings(DEHFILE *fpin, FILE *fpout, char *line);
 void deh_procPars(DEHFILE *fpin, FILE *fpout, char *line);
 void deh_procError(DEHFILE *fpin, FILE *fpout, char *line);
 
+// Refuses, with a warning, each frame letter a patch gave a state past the
+// frames its sprite has (the state keeps its frame from before the patch);
+// called once the sprites are loaded.
+void deh_CheckSpriteFrames(void);
+
 // Keeps the action routine of every state as the program was built, once,
 // before the first patch changes them: Pointer blocks copy from it.
 void deh_SaveCodePointers(void);

@@ -7,6 +7,7 @@
 #include <d_deh.h>
 #include <info.h>
 #include <p_action.h>
+#include <r_things.h>
 #include <sounds.h>
 #include <w_wad.h>
 
@@ -202,6 +203,34 @@ void deh_procThing(DEHFILE *fpin, FILE *fpout, char *line)
   }
 }
 
+// States whose frame letter a patch set, with the frame they had before:
+// how many frames a sprite has is known only once the sprites are loaded,
+// after every patch.
+static boolean frame_patched[NUMSTATES];
+static int32_t frame_before[NUMSTATES];
+
+void deh_CheckSpriteFrames(void)
+{
+  for (int i = 0; i < NUMSTATES; i++) {
+    if (!frame_patched[i])
+      continue;
+    frame_patched[i] = false;
+    state_t *st = &states[i];
+    // a sprite without frames in the WADs is reported where it is drawn
+    if ((unsigned)st->sprite >= (unsigned)numsprites || !sprites[st->sprite].numframes)
+      continue;
+    int numframes = sprites[st->sprite].numframes, frame = st->frame & FF_FRAMEMASK;
+    if (frame < numframes)
+      continue;
+    int32_t back = frame_before[i];
+    if ((back & FF_FRAMEMASK) >= numframes)
+      back &= FF_FULLBRIGHT;   // the patch changed the sprite too: its first frame
+    printf("Warning: the patch gives frame %d frame letter %d, past the %d frames of sprite %s; "
+           "refused\n", i, frame, numframes, sprnames[st->sprite]);
+    st->frame = back;
+  }
+}
+
 void deh_procFrame(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], key[DEH_MAXKEYLEN], word[32];
@@ -228,8 +257,13 @@ void deh_procFrame(DEHFILE *fpin, FILE *fpout, char *line)
         st->sprite = (spritenum_t)value;
     } else if (!strcasecmp(key, "Sprite subnumber")) {
       deh_log(fpout, " - frame = %ld\n", value);
-      if (deh_checkvalue(fpout, key, value, DV_INT))
+      if (deh_checkvalue(fpout, key, value, DV_INT)) {
+        if (!frame_patched[indexnum]) {
+          frame_patched[indexnum] = true;
+          frame_before[indexnum] = st->frame;
+        }
         st->frame = (int32_t)value;
+      }
     } else if (!strcasecmp(key, "Duration")) {
       deh_log(fpout, " - tics = %ld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_INT))

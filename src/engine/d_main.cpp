@@ -493,6 +493,7 @@ void D_VornMain(void)
 
   printf("R_Init: Init VORN refresh daemon - ");
   R_Init();
+  deh_CheckSpriteFrames();
 
   puts("\nP_Init: Init Playloop state.");
   P_Init();

@@ -29,6 +29,7 @@
 #include <p_action.h>
 #include <p_inter.h>
 #include <p_pspr.h>
+#include <r_things.h>
 #include "program_run.h"
 #include <sounds.h>
 #include "vornfix.h"
@@ -317,6 +318,63 @@ TEST_F(DehTest, FrameBlock)
     EXPECT_TRUE(SameStates(saved)) << c.patch;
     EXPECT_TRUE(Has(log, c.logged)) << c.patch << "\n" << log;
   }
+}
+
+// A frame letter past the frames its sprite has is refused once the
+// sprites are known: the state keeps the frame it had (or the first one,
+// when the patch moved it to a sprite with fewer), each with a warning.
+// Every sprite here has the frames its states use, as in the game's data.
+TEST_F(DehTest, FrameLettersPastTheSpritesFramesAreRefused)
+{
+  std::vector<spritedef_t> defs(NUMSPRITES);
+  for (int i = 0; i < NUMSTATES; i++) {
+    int f = (saved.st[i].frame & FF_FRAMEMASK) + 1;
+    defs[saved.st[i].sprite].numframes = std::max(defs[saved.st[i].sprite].numframes, f);
+  }
+  spritedef_t *saved_sprites = sprites;
+  int saved_numsprites = numsprites;
+  sprites = defs.data();
+  numsprites = NUMSPRITES;
+  auto frames = [&](int state) { return defs[saved.st[state].sprite].numframes; };
+  struct {
+    const char *what;
+    int state;
+    std::vector<int> letters;   // patched one after the other
+    bool refused;
+  } cases[] = {
+    {"the last frame",                    100, {frames(100) - 1},            false},
+    {"one past the last",                 101, {frames(101)},                true},
+    {"32767 and bright",                  102, {0xffff},                     true},
+    {"twice: the frame before is kept",   103, {0, frames(103) + 5},         true},
+  };
+  std::string patch;
+  for (const auto &c : cases) {
+    patch += "Frame " + std::to_string(c.state) + "\n";
+    for (int l : c.letters)
+      patch += "Sprite subnumber = " + std::to_string(l) + "\n";
+    patch += "\n";
+  }
+  // a patch that moves a state to a sprite without its old frame letter
+  int old104 = saved.st[104].frame & FF_FRAMEMASK, few = 0;
+  while (few < NUMSPRITES && (defs[few].numframes < 1 || defs[few].numframes > old104))
+    few++;
+  ASSERT_LT(few, NUMSPRITES);
+  patch += "Frame 104\nSprite number = " + std::to_string(few) + "\nSprite subnumber = 40\n";
+  Apply(patch);
+  testing::internal::CaptureStdout();
+  deh_CheckSpriteFrames();
+  std::string out = testing::internal::GetCapturedStdout();
+  for (const auto &c : cases) {
+    EXPECT_EQ(states[c.state].frame, c.refused ? saved.st[c.state].frame : c.letters.back()) << c.what;
+    std::string warning = "gives frame " + std::to_string(c.state) + " frame letter";
+    EXPECT_EQ(out.find(warning) != std::string::npos, c.refused) << c.what << "\n" << out;
+  }
+  EXPECT_EQ(states[104].frame, saved.st[104].frame & FF_FULLBRIGHT) << "the new sprite's first frame";
+  testing::internal::CaptureStdout();
+  deh_CheckSpriteFrames();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "each patched state is checked once";
+  sprites = saved_sprites;
+  numsprites = saved_numsprites;
 }
 
 TEST_F(DehTest, CodePointerMnemonics)
