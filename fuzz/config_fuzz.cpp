@@ -27,6 +27,7 @@
 #include <m_argv.h>
 #include <m_defaults.h>
 #include <m_misc.h>
+#include <r_data.h>
 #include <w_wad.h>
 #include <z_zone.h>
 
@@ -102,6 +103,11 @@ void CloseWad()
 {
   if (!lumpinfo)
     return;
+  // a translucency map an OPTIONS lump asked for holds the TRANMAP lump
+  if (main_tranmap) {
+    Z_Free(main_tranmap);
+    main_tranmap = NULL;
+  }
   Z_FreeTags(PU_CACHE, PU_CACHE);
   Z_Free(lumpcache);
   lumpcache = NULL;
