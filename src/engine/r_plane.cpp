@@ -267,7 +267,7 @@ static void DrawSky(visplane_t *pl)
   }
 }
 
-static void do_draw_plane(visplane_t *pl)
+void do_draw_plane(visplane_t *pl)
 {
   if (pl->minx > pl->maxx)
     return;

@@ -36,6 +36,8 @@ void R_ClearPlanes(void);
 visplane_t *R_FindPlane(fixed_t height, int picnum, int lightlevel, fixed_t xoffs, fixed_t yoffs);
 visplane_t *R_CheckPlane(visplane_t *pl, int start, int stop);
 void R_DrawPlanes(void);
+// Draws one visplane: the sky columns, or the flat span by span.
+void do_draw_plane(visplane_t *pl);
 
 // A run of n entries of this frame's openings buffer, or null when it is
 // full (the caller then leaves out what it wanted to save).

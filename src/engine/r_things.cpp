@@ -447,7 +447,7 @@ static void R_SortVisSpriteRun(vissprite_t **v, vissprite_t **w, size_t n)
   memcpy(v, w, n * sizeof *v);
 }
 
-static void R_SortVisSprites(void)
+void R_SortVisSprites(void)
 {
   if (!num_vissprite)
     return;

@@ -52,6 +52,8 @@ void R_InitSprites(const char *const *namelist);
 void R_ClearSprites(void);
 void R_AddSprites(sector_t *sec, int lightlevel);
 void R_DrawMasked(void);
+// Orders the visible sprites of the frame from the nearest to the farthest.
+void R_SortVisSprites(void);
 void R_DrawMaskedColumn(const byte *column);
 
 #endif
