@@ -1,34 +1,61 @@
-# vorn_program(NAME [DIR dir] [REPLACES unit...] [DEFINES def...])
+# vorn_program(NAME [DIR folder] [REPLACES unit...] [UNITS file...])
 #
 # Builds one game program from the shared engine units plus its own.
-#   DIR       the program's folder under src/ (its .cpp units are added, and
-#             its headers come first on the include path, so a header of the
-#             same name replaces the shared one for this program only)
+#   DIR       the program's folder, relative to the top of the tree (src/tavro,
+#             tests/probe): its .cpp units are added, and its headers come
+#             first on the include path, so a header of the same name
+#             replaces the shared one for every unit of this program, shared
+#             units included
 #   REPLACES  shared unit names (without .cpp) that the program's own units
 #             replace as a whole; a program that replaces a single routine
 #             keeps the shared unit and links its own unit defining the rest
-#   DEFINES   compile definitions for this program's build of every unit
+#   UNITS     single units taken from another program's folder (relative to
+#             the top of the tree, e.g. src/tavro/p_inter.cpp); each replaces
+#             the shared unit of its name and is compiled against this
+#             program's headers, not its home folder's
+#
+# Every engine header is included as <x.h>, so the include path decides
+# which copy a unit sees; a unit never falls back to the header beside it.
 #
 # The result is an object library NAME_objs, compiled against the program's
 # own headers, and the executable NAME. The program's tests link NAME_objs.
 function(vorn_program NAME)
-  cmake_parse_arguments(VP "" "DIR" "REPLACES;DEFINES" ${ARGN})
+  cmake_parse_arguments(VP "" "DIR" "REPLACES;UNITS" ${ARGN})
+  if(VP_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "vorn_program(${NAME}): unknown arguments ${VP_UNPARSED_ARGUMENTS}")
+  endif()
   set(units ${VORN_ENGINE_UNITS})
-  foreach(r IN LISTS VP_REPLACES)
+  set(replaced ${VP_REPLACES})
+  foreach(u IN LISTS VP_UNITS)
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${u})
+      message(FATAL_ERROR "vorn_program(${NAME}): no unit ${u}")
+    endif()
+    get_filename_component(base ${u} NAME_WE)
+    list(APPEND replaced ${base})
+  endforeach()
+  foreach(r IN LISTS replaced)
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/engine/${r}.cpp)
+      message(FATAL_ERROR "vorn_program(${NAME}): replaces ${r}, which is no shared unit")
+    endif()
     list(FILTER units EXCLUDE REGEX "/${r}\\.cpp$")
+  endforeach()
+  foreach(u IN LISTS VP_UNITS)
+    list(APPEND units ${CMAKE_SOURCE_DIR}/${u})
   endforeach()
   set(incdirs)
   if(VP_DIR)
-    file(GLOB own CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${VP_DIR}/*.cpp)
+    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${VP_DIR})
+      message(FATAL_ERROR "vorn_program(${NAME}): no folder ${VP_DIR}")
+    endif()
+    file(GLOB own CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${VP_DIR}/*.cpp)
     list(FILTER own EXCLUDE REGEX "/i_main\\.cpp$")
     list(APPEND units ${own})
-    list(APPEND incdirs ${CMAKE_SOURCE_DIR}/src/${VP_DIR})
+    list(APPEND incdirs ${CMAKE_SOURCE_DIR}/${VP_DIR})
   endif()
   list(APPEND incdirs ${CMAKE_SOURCE_DIR}/src/engine)
 
   add_library(${NAME}_objs OBJECT ${units})
   target_include_directories(${NAME}_objs PUBLIC ${incdirs})
-  target_compile_definitions(${NAME}_objs PUBLIC VORN_PROGRAM_NAME="${NAME}" ${VP_DEFINES})
   target_compile_options(${NAME}_objs PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
   target_link_libraries(${NAME}_objs PUBLIC PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::SDL2_NET m)
 

@@ -1,4 +1,8 @@
 // The game's state, thing-type and sprite-name tables.
+//
+// Each table is checked against its size name (info.h): a table that ends
+// early or runs over stops the build, since every unit that walks it trusts
+// the name.
 #include <stddef.h>
 
 #include <info.h>
@@ -6,7 +10,7 @@
 #include <p_action.h>
 #include <sounds.h>
 
-const char *sprnames[NUMSPRITES + 1] = {
+const char *sprnames[] = {
   "TROO", "SHTG", "PUNG", "PISG", "PISF", "SHTF", "SHT2", "CHGG", "CHGF", "MISG", "MISF", "SAWG",
   "PLSG", "PLSF", "BFGG", "BFGF", "BLUD", "PUFF", "BAL1", "BAL2", "PLSS", "PLSE", "MISL", "BFS1",
   "BFE1", "BFE2", "TFOG", "IFOG", "PLAY", "POSS", "SPOS", "VILE", "FIRE", "FATB", "FBXP", "SKEL",
@@ -24,9 +28,11 @@ const char *sprnames[NUMSPRITES + 1] = {
   NULL
 };
 
+static_assert(sizeof sprnames / sizeof *sprnames == NUMSPRITES + 1, "one name per sprite and the end mark");
+
 #define FB FF_FULLBRIGHT
 
-state_t states[NUMSTATES] = {
+state_t states[] = {
   // sprite  frame  tics  action            nextstate        misc
   {SPR_TROO,     0,   -1, nullptr,          S_NULL,          0, 0},  // 0 S_NULL
   {SPR_SHTG,     4,    0, A_Light0,         S_NULL,          0, 0},  // 1 S_LIGHTDONE
@@ -1114,13 +1120,15 @@ VORN_ROWS_QEL(
 )
 };
 
+static_assert(sizeof states / sizeof *states == NUMSTATES, "one row per state");
+
 #undef FB
 
 // Columns: editor number, spawn state, health, see state, see sound,
 // reaction time, attack sound, pain state, pain chance, pain sound, melee
 // state, missile state, death state, extreme death state, death sound,
 // speed, radius, height, mass, damage, active sound, flags, raise state.
-mobjinfo_t mobjinfo[NUMMOBJTYPES] = {
+mobjinfo_t mobjinfo[] = {
   {  -1, S_PLAY,          100, S_PLAY_RUN1,   sfx_None,   0, sfx_None,   S_PLAY_PAIN,  255, sfx_plpain, S_NULL,       S_PLAY_ATK1,  S_PLAY_DIE1,  S_PLAY_XDIE1, sfx_pldeth,           0,  16*FRACUNIT,  56*FRACUNIT,      100,   0, sfx_None,   MF_SOLID|MF_SHOOTABLE|MF_DROPOFF|MF_PICKUP|MF_NOTDMATCH,         S_NULL},         // 0 MT_PLAYER
   {3004, S_POSS_STND,      20, S_POSS_RUN1,   sfx_posit1, 8, sfx_pistol, S_POSS_PAIN,  200, sfx_popain, S_NULL,       S_POSS_ATK1,  S_POSS_DIE1,  S_POSS_XDIE1, sfx_podth1,           8,  20*FRACUNIT,  56*FRACUNIT,      100,   0, sfx_posact, MF_SOLID|MF_SHOOTABLE|MF_COUNTKILL,                              S_POSS_RAISE1},  // 1 MT_POSSESSED
   {   9, S_SPOS_STND,      30, S_SPOS_RUN1,   sfx_posit2, 8, sfx_None,   S_SPOS_PAIN,  170, sfx_popain, S_NULL,       S_SPOS_ATK1,  S_SPOS_DIE1,  S_SPOS_XDIE1, sfx_podth2,           8,  20*FRACUNIT,  56*FRACUNIT,      100,   0, sfx_posact, MF_SOLID|MF_SHOOTABLE|MF_COUNTKILL,                              S_SPOS_RAISE1},  // 2 MT_SHOTGUY
@@ -1270,3 +1278,5 @@ VORN_ROWS_BETA(
   {2017, S_BON4,         1000, S_NULL,        sfx_None,   8, sfx_None,   S_NULL,         0, sfx_None,   S_NULL,       S_NULL,       S_NULL,       S_NULL,       sfx_None,             0,  20*FRACUNIT,  10*FRACUNIT,      100,   0, sfx_None,   MF_SPECIAL|MF_COUNTITEM,                                         S_NULL},         // 143 MT_BON4
 )
 };
+
+static_assert(sizeof mobjinfo / sizeof *mobjinfo == NUMMOBJTYPES, "one row per thing type");

@@ -24,7 +24,7 @@
 
 // Columns: name, variable, working copy, default, limits, string, screen,
 // WAD may set it, help text.
-default_t defaults[NUMDEFAULTS + 1] = {
+default_t defaults[] = {
   {"config_help",             N(config_help),                 NOCUR,                     DI(1),   {0, 1},     0, ss_none,    0, "1 to show help strings about each variable in config file"},
   {"default_skill",           N(defaultskill),                NOCUR,                     DI(3),   {1, 5},     0, ss_none,    0, "selects default skill 1=TYTD 2=NTR 3=HMP 4=UV 5=NM"},
   {"demo_insurance",          N(default_demo_insurance),      NOCUR,                     DI(2),   {0, 2},     0, ss_none,    0, "1=take special steps ensuring demo sync, 2=only during recordings"},
@@ -258,6 +258,8 @@ default_t defaults[NUMDEFAULTS + 1] = {
 
   {nullptr}
 };
+
+static_assert(sizeof defaults / sizeof *defaults == NUMDEFAULTS + 1, "one row per setting and the end row");
 
 #undef N
 #undef S

@@ -5,7 +5,7 @@
 
 // Columns: name, singularity, priority, link, pitch, volume, data,
 // usefulness, lump number, data length.
-sfxinfo_t S_sfx[NUMSFX] = {
+sfxinfo_t S_sfx[] = {
   {"none",   sg_none,     0, NULL,                -1, -1, NULL, 0, -1, 0},
   {"pistol", sg_none,    64, NULL,                -1, -1, NULL, 0, -1, 0},
   {"shotgn", sg_none,    64, NULL,                -1, -1, NULL, 0, -1, 0},
@@ -124,8 +124,10 @@ VORN_ROWS_DOG(
 )
 };
 
+static_assert(sizeof S_sfx / sizeof *S_sfx == NUMSFX, "one row per sound");
+
 // Columns: name, lump number, data, handle.
-musicinfo_t S_music[NUMMUSIC] = {
+musicinfo_t S_music[] = {
   {NULL, 0, NULL, 0},
   {"e1m1",   0, NULL, 0},
   {"e1m2",   0, NULL, 0},
@@ -195,5 +197,7 @@ musicinfo_t S_music[NUMMUSIC] = {
   {"vn2ttl", 0, NULL, 0},
   {"vn2int", 0, NULL, 0},
 };
+
+static_assert(sizeof S_music / sizeof *S_music == NUMMUSIC, "one row per music");
 
 static_assert(NUMSFX == 114 && NUMMUSIC == 68, "table sizes of the shared engine");
