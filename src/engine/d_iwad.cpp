@@ -15,16 +15,13 @@
 
 #include <d_iwad.h>
 #include <d_main.h>
+#include <d_program.h>
 #include <vornstat.h>
 #include <i_system.h>
 #include <m_argv.h>
 #include <w_wad.h>
 #include <z_zone.h>
 
-static const char *const standard_iwads[] = {
-  "/vorn2f.wad", "/vorn2.wad", "/quessara.wad", "/zul.wad", "/vorn.wad", "/vorn1.wad",
-};
-#define NUM_STANDARD_IWADS (int)(sizeof standard_iwads / sizeof *standard_iwads)
 
 static const char *const envvars[] = { "VORNWADDIR", "HOME" };
 
@@ -81,8 +78,8 @@ static boolean SearchDirectory(const char *dir)
 {
   if (*customiwad)
     return SetCandidate(dir, customiwad) && CandidateIsFile();
-  for (int i = 0; i < NUM_STANDARD_IWADS; i++)
-    if (SetCandidate(dir, standard_iwads[i]) && CandidateIsFile())
+  for (const char *const *name = vornprogram.iwads; *name; name++)
+    if (SetCandidate(dir, *name) && CandidateIsFile())
       return true;
   return false;
 }

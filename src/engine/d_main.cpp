@@ -20,6 +20,7 @@
 #include <SDL.h>
 
 #include <d_main.h>
+#include <d_program.h>
 #include <am_map.h>
 #include <d_deh.h>
 #include <d_iwad.h>
@@ -61,8 +62,6 @@ static int numwadfiles, numwadfiles_alloc;
 
 char title[128];
 
-// The build date shown under the banner.
-static const char build_date[] = "Jul 26 2021";
 
 // ---------------------------------------------------------------------------
 // Main loop
@@ -347,7 +346,7 @@ void D_VornMain(void)
     deathmatch = 1;
 
   SetTitle();
-  printf("%s\nBuilt on %s\n", title, build_date);
+  printf("%s\nBuilt on %s\n", title, vornprogram.build_date);
   if (devparm)
     printf("%s", s_D_DEVSTR);
 

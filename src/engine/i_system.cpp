@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include <i_system.h>
+#include <d_program.h>
 #include <vornstat.h>
 #include <g_game.h>
 #include <i_sound.h>
@@ -258,5 +259,5 @@ void I_Shutdown(void)
 
 void I_EndVorn(void)
 {
-  puts("\nWinQEL64 exiting.\n");
+  puts(vornprogram.exit_line);
 }

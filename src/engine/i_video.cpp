@@ -20,6 +20,7 @@
 #include <g_game.h>
 #include <i_system.h>
 #include <i_video.h>
+#include <d_program.h>
 #include <m_argv.h>
 #include <m_misc.h>
 #include <r_main.h>
@@ -28,10 +29,6 @@
 #include <w_wad.h>
 #include <wi_stuff.h>
 #include <z_zone.h>
-
-#ifndef I_WINDOW_TITLE
-#define I_WINDOW_TITLE "WinQEL64 v4.00"
-#endif
 
 int video_scale = 1;
 int correct_aspect_ratio = 1;
@@ -506,7 +503,7 @@ void I_InitGraphicsMode(void)
   int shownheight = aspect ? h * 6 / 5 : h;
 
   if (!screen) {
-    screen = SDL_CreateWindow(I_WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    screen = SDL_CreateWindow(vornprogram.window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               w, h, flags);
     if (!screen)
       I_Error("Error creating window for video startup: %s", SDL_GetError());
@@ -575,7 +572,7 @@ void I_InitGraphicsMode(void)
     I_Error("Error creating screen texture: %s", SDL_GetError());
 
   V_Init();
-  SDL_SetWindowTitle(screen, I_WINDOW_TITLE);
+  SDL_SetWindowTitle(screen, vornprogram.window_title);
   UpdateGrab();
   in_graphics_mode = true;
   setsizeneeded = true;

@@ -26,6 +26,7 @@
 #include <m_defaults.h>
 #include <am_map.h>
 #include <d_main.h>
+#include <d_program.h>
 #include <vornstat.h>
 #include <g_game.h>
 #include <hu_stuff.h>
@@ -324,7 +325,9 @@ void M_LoadDefaults(void)
     } else if (basedefault)
       defaultfile = Z_Strdup(basedefault, PU_STATIC, nullptr);
     else {
-      std::string name = std::string(D_VornExeDir()) + "/" + D_VornExeName() + ".cfg";
+      std::string name = std::string(D_VornExeDir()) + "/"
+                         + (vornprogram.config_name ? std::string(vornprogram.config_name)
+                                                    : std::string(D_VornExeName()) + ".cfg");
       defaultfile = Z_Strdup(name.c_str(), PU_STATIC, nullptr);
     }
   }
