@@ -20,6 +20,7 @@
 #include <SDL.h>
 
 #include <d_main.h>
+#include <p_beta.h>
 #include <d_program.h>
 #include <am_map.h>
 #include <d_deh.h>
@@ -288,23 +289,6 @@ static void SetTitle(void)
   if (pad < 0)
     pad = 0;
   snprintf(title, sizeof title, "%*s%s", pad, "", line);
-}
-
-// The beta lost soul gets its own states and a softer bite. Without the
-// beta emulation the two beta-only thing types cannot be placed by maps.
-static void SetBetaEmulation(void)
-{
-  if (beta_emulation) {
-    mobjinfo[MT_SKULL].spawnstate = S_BSKUL_STND;
-    mobjinfo[MT_SKULL].seestate = S_BSKUL_RUN1;
-    mobjinfo[MT_SKULL].painstate = S_BSKUL_PAIN1;
-    mobjinfo[MT_SKULL].missilestate = S_BSKUL_ATK1;
-    mobjinfo[MT_SKULL].deathstate = S_BSKUL_DIE1;
-    mobjinfo[MT_SKULL].damage = 1;
-  } else {
-    mobjinfo[MT_BON3].vornednum = -1;
-    mobjinfo[MT_BON4].vornednum = -1;
-  }
 }
 
 // The argument of option name when it has one, else null.

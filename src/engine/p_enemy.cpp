@@ -25,6 +25,7 @@
 #include <m_random.h>
 #include <p_action.h>
 #include <p_enemy.h>
+#include <p_dogs.h>
 #include <p_inter.h>
 #include <p_map.h>
 #include <p_mobj.h>
@@ -370,11 +371,7 @@ boolean P_MoveCarefully(mobj_t *actor)
 
   int under_damage = monster_avoid_hazards ? P_UnderCrusher(actor) : 0;
 
-  // Dogs may jump down ledges towards a friend close by.
-  int dropoff = 0;
-  if (actor->type == MT_DOGS && target && dog_jumping && !P_OtherSide(target, actor)
-      && P_DistanceTo(actor, target) < 144 * FRACUNIT)
-    dropoff = P_Random(pr_dropoff) < 235 ? 2 : 0;
+  int dropoff = P_DogDropoff(actor, target);
 
   if (!P_Move(actor, dropoff))
     return false;

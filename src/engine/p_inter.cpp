@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include <p_inter.h>
+#include <p_beta.h>
 #include <am_map.h>
 #include <d_deh.h>
 #include <d_items.h>
@@ -264,14 +265,6 @@ void P_TouchSpecialThing(mobj_t *special, mobj_t *toucher)
     player->message = s_GOTARMBONUS;
     break;
 
-  case SPR_BON3:
-    player->message = "Picked up an evil sceptre";
-    break;
-
-  case SPR_BON4:
-    player->message = "Picked up an unholy bible";
-    break;
-
   case SPR_SOUL:
     player->health += soul_health;
     if (player->health > max_soul)
@@ -494,6 +487,8 @@ void P_TouchSpecialThing(mobj_t *special, mobj_t *toucher)
     break;
 
   default:
+    if (P_TouchBetaItem(player, special->sprite))
+      break;
     return;  // not a pickup the game knows
   }
 

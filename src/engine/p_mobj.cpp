@@ -17,6 +17,7 @@
 #include <p_local.h>
 #include <p_map.h>
 #include <p_mobj.h>
+#include <p_dogs.h>
 #include <p_pspr.h>
 #include <p_setup.h>
 #include <p_tick.h>
@@ -686,13 +687,9 @@ void P_SpawnMapThing(const mapthing_t *mthing_in)
 
   if (mthing->type >= 1 && mthing->type <= 4) {
     int slot = mthing->type - 1;
-    // A start no player takes may hold a helper dog; the slot's
-    // secretcount marks it as used so that repeated starts add no more.
-    if (!netgame && mthing->type > 1 && mthing->type <= dogs + 1
-        && !players[slot].secretcount) {
-      players[slot].secretcount = 1;
-      mthing->options |= MTF_FRIEND;
-      i = MT_DOGS;
+    int dog = P_HelperDogAt(mthing);
+    if (dog >= 0) {
+      i = dog;
     } else {
       playerstarts[slot] = *mthing;
       if (!deathmatch)

@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include <p_pspr.h>
+#include <p_beta.h>
 #include <d_items.h>
 #include <d_player.h>
 #include <vornstat.h>
@@ -231,9 +232,7 @@ void P_SetPsprite(player_t *player, int position, int stnum)
       I_Error("P_SetPsprite: weapon state %d out of range", stnum);
     }
 
-    // The old BFG fires a stream of plasma from a sequence of its own.
-    if (stnum == S_BFG1 && (classic_bfg || beta_emulation))
-      stnum = S_OLDBFG1;
+    stnum = P_OldBFGState(stnum);
 
     if (psp_seen[stnum] == pass || ++entered > NUMSTATES) {
       printf("Warning: weapon state cycle at state %d\n", stnum);
@@ -649,11 +648,7 @@ void A_FirePlasma(player_t *player, pspdef_t *psp)
 {
   P_SubtractAmmo(player, 1);
   A_FireSomething(player, P_Random(pr_plasma) & 1);
-  // The beta's rifle fired two kinds of ball by turns.
-  mobjtype_t type = MT_PLASMA;
-  if (beta_emulation)
-    type = (player->refire & 1) ? MT_PLS2 : MT_PLS1;
-  P_SpawnPlayerMissile(player->mo, type);
+  P_SpawnPlayerMissile(player->mo, P_PlasmaType(player));
 }
 
 // The angle whose tangent is slope, for slopes of either sign.

@@ -27,6 +27,7 @@
 #include <p_local.h>
 #include <p_mobj.h>
 #include <p_spec.h>
+#include <p_beta.h>
 #include <p_tick.h>
 #include <r_data.h>
 #include <r_defs.h>
@@ -750,9 +751,11 @@ void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing)
     switch (thing->type) {
       // projectiles trigger nothing
       case MT_ROCKET: case MT_PLASMA: case MT_BFG: case MT_TROOPSHOT:
-      case MT_HEADSHOT: case MT_BRUISERSHOT: case MT_PLS1: case MT_PLS2:
+      case MT_HEADSHOT: case MT_BRUISERSHOT:
         return;
       default:
+        if (P_IsBetaProjectile(thing->type))
+          return;
         break;
     }
   }
