@@ -480,7 +480,11 @@ void I_InitGraphicsMode(void)
       hires = 0;
   }
 
-  if (hires && V_HIRES_AVAILABLE) {
+  // The one choice of resolution (V_Init, which follows, keeps it): the
+  // renderer, automap, HUD and primitives all read `hires`.
+  if (!vornprogram.hires || !V_HIRES_AVAILABLE)
+    hires = 0;
+  if (hires) {
     w *= 2;
     h *= 2;
   } else {

@@ -17,6 +17,7 @@
 #include <vorntype.h>
 #include <i_system.h>
 #include <v_video.h>
+#include <d_program.h>
 #include <w_wad.h>
 #include <z_zone.h>
 
@@ -150,9 +151,14 @@ int V_ScreenHeight(void) { return SCREENHEIGHT << v_hires; }
 
 void V_Init(void)
 {
-  // A program whose largest buffer is the logical screen has no high
-  // resolution, whatever the setting says.
-  v_hires = (hires && V_HIRES_AVAILABLE) ? 1 : 0;
+  // The resolution is settled here and where the video layer makes the
+  // mode, by the same rule: a program without the doubled screen (its
+  // identity says so), or whose largest buffer is the logical screen, stays
+  // in low resolution whatever the setting or -hires said. Everything that
+  // draws reads `hires` from then on.
+  if (!vornprogram.hires || !V_HIRES_AVAILABLE)
+    hires = 0;
+  v_hires = hires;
 
   size_t size = (size_t)V_ScreenWidth() * V_ScreenHeight();
 

@@ -2,6 +2,7 @@
 // configuration machinery defines, so that it links without the shared table.
 #include <m_defaults.h>
 #include <m_misc.h>
+#include <v_video.h>
 
 #define N(v)    {.i = &(v)}
 #define NOCUR   {.i = nullptr}
@@ -13,6 +14,7 @@ default_t defaults[] = {
   {"key_fire",       N(key_fire),       NOCUR, DI(157), {0, 255}, 0, ss_keys, 0, "key to fire the current weapon"},
   {"key_use",        N(key_use),        NOCUR, DI(32),  {0, 255}, 0, ss_keys, 0, "key to open a door or use a switch"},
   {"mouseb_fire",    N(mouseb_fire),    NOCUR, DI(0),   {-1, 2},  0, ss_keys, 0, "mouse button number to use for fire"},
+  {"hires",          N(hires),          NOCUR, DI(0),   {0, 0},   0, ss_none, 0, "this program has no high resolution"},
   {nullptr}
 };
 

@@ -1,4 +1,4 @@
-// The probe program's defaults table: five rows, far fewer than the shared
+// The probe program's defaults table: six rows, far fewer than the shared
 // engine's, so that a shared unit that sees this header can be told from
 // one that sees the shared engine's.
 #ifndef M_DEFAULTS_H
@@ -6,7 +6,7 @@
 
 #include <m_misc.h>
 
-#define NUMDEFAULTS 5
+#define NUMDEFAULTS 6
 
 extern default_t defaults[NUMDEFAULTS + 1];
 

@@ -1,7 +1,7 @@
 // The probe program proves that a program's own header reaches the shared
-// units: it brings a five-row defaults table with its own m_defaults.h, and
+// units: it brings a six-row defaults table with its own m_defaults.h, and
 // the shared configuration machinery (m_misc), compiled for the probe, must
-// hash into five buckets and walk those five rows only. Had m_misc seen the
+// hash into six buckets and walk those six rows only. Had m_misc seen the
 // shared engine's header, it would hash into 221 buckets, past the end of
 // the probe's table.
 #include <gtest/gtest.h>
@@ -24,19 +24,20 @@ static unsigned ExpectedBucket(const char *name, unsigned rows)
 
 TEST(Probe, TestsSeeTheProbesHeader)
 {
-  EXPECT_EQ(NUMDEFAULTS, 5);
-  EXPECT_EQ(sizeof defaults / sizeof *defaults, 6u);
+  EXPECT_EQ(NUMDEFAULTS, 6);
+  EXPECT_EQ(sizeof defaults / sizeof *defaults, 7u);
 }
 
 TEST(Probe, SharedHashUsesTheProbesRowCount)
 {
-  // Names chosen so that the 221-bucket hash and the 5-bucket hash differ.
+  // Names chosen so that the shared engine's 221-bucket hash and the
+  // probe's differ.
   static const char *const names[] = {"config_help", "screenshot_pcx", "key_fire",
                                       "key_use", "mouseb_fire", "usegamma", "sfx_volume"};
   for (const char *name : names) {
     SCOPED_TRACE(name);
-    ASSERT_NE(ExpectedBucket(name, 5), ExpectedBucket(name, 221));
-    EXPECT_EQ(default_hash(name), ExpectedBucket(name, 5));
+    ASSERT_NE(ExpectedBucket(name, NUMDEFAULTS), ExpectedBucket(name, 221));
+    EXPECT_EQ(default_hash(name), ExpectedBucket(name, NUMDEFAULTS));
   }
 }
 
