@@ -2,7 +2,8 @@
 // picture drawers. A picture the check accepts is drawn at a position,
 // mirrored or not, translated or not, in either resolution, onto a buffer of
 // exactly one screen's size; any memory fault, or any pixel written outside
-// the picture's rectangle, is a finding.
+// the picture's rectangle, is a finding. With flag 8 the picture is drawn
+// column by column as the end scroll draws it instead, from column x on.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "fuzz_common.h"
+#include <f_finale.h>
 #include <v_video.h>
 
 // The first bytes of an input choose how the picture is drawn; the rest is
@@ -75,6 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     table[i] = (byte)(i * 7 + 3);
 
   const patch_t *patch = (const patch_t *)pic;
+  if (flags & 8) {
+    // columns past the picture's width are skipped, rows below the screen
+    // cut; only screen 0 may change
+    for (int sx = 0; sx < SCREENWIDTH; sx++)
+      F_DrawPatchCol(sx, patch, sx + x);
+    for (int i = 1; i < NUMSCREENS; i++)
+      for (size_t b = 0; b < (size_t)V_ScreenWidth() * V_ScreenHeight(); b++)
+        if (bufs[i][b] != BG)
+          abort();
+    return 0;
+  }
   if (flags & 4)
     V_DrawPatchTranslated(x, y, scrn, patch, table);
   else

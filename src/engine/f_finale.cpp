@@ -266,7 +266,7 @@ static void F_StartCast(void)
   for (int i = 0; i < NUMCAST; i++)
     castorder[i] = {*castlist[i].name, castlist[i].type};
   castorder[NUMCAST] = {nullptr, MT_PLAYER};
-  wipegamestate = (gamestate_t)-1;
+  wipegamestate = GS_FORCEWIPE;
   castnum = 0;
   caststate = F_CastState(F_CastInfo()->seestate);
   casttics = caststate->tics;
@@ -475,7 +475,7 @@ void F_Ticker(void)
   if (gamemode != commercial) {
     finalecount = 0;
     finalestage = 1;
-    wipegamestate = (gamestate_t)-1;
+    wipegamestate = GS_FORCEWIPE;
     if (gameepisode == 3)
       S_StartMusic(mus_bunny);
     return;

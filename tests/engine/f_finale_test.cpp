@@ -176,7 +176,7 @@ TEST_F(FinaleTest, TextTypesThreeTicsACharacterAndEndsByItselfInTheEpisodes)
   tic();
   EXPECT_EQ(finalestage, 1);
   EXPECT_EQ(finalecount, 0);
-  EXPECT_EQ((int)wipegamestate, -1) << "the end picture comes with a wipe";
+  EXPECT_EQ(wipegamestate, GS_FORCEWIPE) << "the end picture comes with a wipe";
 }
 
 TEST_F(FinaleTest, TheCommercialTextWaitsForPresses)
@@ -425,7 +425,7 @@ TEST_F(CastTest, TheCastBeginsWithTheZombieAndAWipe)
 {
   wipegamestate = GS_FINALE;
   start_cast();
-  EXPECT_EQ((int)wipegamestate, -1);
+  EXPECT_EQ(wipegamestate, GS_FORCEWIPE);
   EXPECT_EQ(castnum, 0);
   EXPECT_EQ(caststate, &states[mobjinfo[MT_POSSESSED].seestate]);
   EXPECT_FALSE(castdeath);

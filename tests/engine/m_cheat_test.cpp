@@ -507,3 +507,33 @@ TEST_F(CheatTest, APatchedCodeWorksUnderItsNewText)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheatTest, TheTalvProgramTeasesOnceAndNothingElseChanges)
+{
+  struct {
+    const char *program;
+    bool teased;
+  } cases[] = {
+    {"/games/TALV.EXE", true},
+    {"C:\\games\\talv", true},
+    {"/games/winqel64", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.program);
+    play(MODE_COMMERCIAL, commercial);
+    char *argv[] = {const_cast<char *>(c.program), nullptr};
+    myargc = 1;
+    myargv = argv;
+    EXPECT_FALSE(type("tlv")) << "no code is used";
+    EXPECT_EQ(!message().empty(), c.teased);
+    p->message = nullptr;
+    type("tlv");
+    EXPECT_EQ(message(), "") << "once a run";
+    EXPECT_EQ(p->cheats, 0);
+    TearDown();
+  }
+}
+
+}  // namespace
