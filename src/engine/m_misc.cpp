@@ -317,21 +317,8 @@ void M_LoadDefaults(void)
     dp->orig_default.i = 0;
   }
 
-  if (!defaultfile) {
-    int p = M_CheckParm("-config");
-    if (p && p < myargc - 1) {
-      defaultfile = Z_Strdup(myargv[p + 1], PU_STATIC, nullptr);
-      printf(" default file: %s\n", defaultfile);
-    } else if (basedefault)
-      defaultfile = Z_Strdup(basedefault, PU_STATIC, nullptr);
-    else {
-      std::string name = std::string(D_VornExeDir()) + "/"
-                         + (vornprogram.config_name ? std::string(vornprogram.config_name)
-                                                    : std::string(D_VornExeName()) + ".cfg");
-      defaultfile = Z_Strdup(name.c_str(), PU_STATIC, nullptr);
-    }
-  }
-  NormalizeSlashes(defaultfile);
+  if (!defaultfile)
+    M_ChooseDefaultFile();
 
   int notregular = 0;
   FILE *f = M_FopenRegular(defaultfile, "r", &notregular);

@@ -151,6 +151,9 @@ extern int joyb_use;
 
 // Configuration file and OPTIONS lump.
 void       M_LoadDefaults(void);
+// Chooses the configuration file (defaultfile) the first time the defaults
+// are loaded: the one after "-config", else the program's own.
+void       M_ChooseDefaultFile(void);
 void       M_SaveDefaults(void);
 void       M_LoadOptions(void);
 default_t *M_LookupDefault(const char *name);

@@ -15,6 +15,7 @@
 #include <i_video.h>
 #include <m_menu.h>
 #include <m_misc.h>
+#include <vornkinds.h>
 
 // Pages, named so that page-change rows can point at each other.
 extern setup_menu_t keys_settings1[], keys_settings2[], keys_settings3[], keys_settings4[];
@@ -163,7 +164,9 @@ setup_menu_t keys_settings4[] = {
 setup_menu_t weap_settings1[] = {
   {"ENABLE RECOIL",                        TOGGLE, m_null, 203, 33,  S("weapon_recoil")},
   {"ENABLE BOBBING",                       TOGGLE, m_null, 203, 41,  S("player_bobbing")},
+  VORN_ROWS_BETA(
   {"CLASSIC BFG",                          TOGGLE, m_null, 203, 49,  S("classic_bfg")},
+  )
   {"1ST CHOICE WEAPON",                    WEAPON, m_null, 203, 65,  S("weapon_choice_1")},
   {"2nd CHOICE WEAPON",                    WEAPON, m_null, 203, 73,  S("weapon_choice_2")},
   {"3rd CHOICE WEAPON",                    WEAPON, m_null, 203, 81,  S("weapon_choice_3")},
@@ -255,9 +258,11 @@ setup_menu_t enem_settings1[] = {
   {"Intelligently Avoid Hazards",         TOGGLE,                m_null, 250, 63,  S("monster_avoid_hazards")},
   {"Affected by Friction",                TOGGLE,                m_null, 250, 71,  S("monster_friction")},
   {"Rescue Dying Friends",                TOGGLE,                m_null, 250, 79,  S("help_friends")},
+  VORN_ROWS_DOG(
   {"Number Of Single-Player Helper Dogs", NUMBER | SM_WARNLEVEL, m_null, 250, 87,  S("player_helpers")},
   {"Distance Friends Stay Away",          NUMBER,                m_null, 250, 95,  S("friend_distance")},
   {"Allow dogs to jump down",             TOGGLE,                m_null, 250, 103, S("dog_jumping")},
+  )
   RESETBUTTON,
   END
 };

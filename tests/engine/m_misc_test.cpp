@@ -176,6 +176,30 @@ TEST_F(ConfigTest, TableRowsAreConsistent)
   EXPECT_EQ(defaults[0].location.i, &config_help);
 }
 
+// Programs without the helper dogs or the old BFG leave those rows out of
+// this one list, so the rows stand where such programs expect their
+// neighbours: the old BFG after recoil, the dogs' three after rescuing
+// friends.
+TEST_F(ConfigTest, RowsOfTheOptionalKindsStandBesideTheirNeighbours)
+{
+  auto row = [](const char *name) {
+    for (int i = 0; defaults[i].name; i++)
+      if (!strcmp(defaults[i].name, name))
+        return i;
+    return -1;
+  };
+  const char *const order[] = {"demo_insurance", "weapon_recoil", "classic_bfg", "vorn_weapon_toggles",
+                               "player_bobbing", "monsters_remember"};
+  for (size_t i = 1; i < sizeof order / sizeof *order; i++)
+    EXPECT_EQ(row(order[i]), row(order[i - 1]) + 1) << order[i];
+  const char *const dogs[] = {"help_friends", "player_helpers", "friend_distance", "dog_jumping",
+                              "sts_always_red"};
+  for (size_t i = 1; i < sizeof dogs / sizeof *dogs; i++)
+    EXPECT_EQ(row(dogs[i]), row(dogs[i - 1]) + 1) << dogs[i];
+  EXPECT_EQ(row("config_help"), 0);
+  EXPECT_EQ(row("precache_sounds"), NUMDEFAULTS - 1);
+}
+
 TEST_F(ConfigTest, SelectedRowsMatchTheGame)
 {
   struct {
