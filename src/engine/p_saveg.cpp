@@ -143,10 +143,11 @@ void P_UnArchivePlayers(void)
     const byte *img = G_SaveReadBlock(PLAYERSIZE);
     player_t *p = &players[i];
     G_SaveTakeImage(p, img, playerfields, COUNTOF(playerfields));
-    Checked(p->playerstate, PST_LIVE, PST_REBORN, "player state");
-    Checked(p->readyweapon, 0, NUMWEAPONS - 1, "ready weapon");
-    if (p->pendingweapon != wp_nochange)
-      Checked(p->pendingweapon, 0, NUMWEAPONS - 1, "pending weapon");
+    // enumerations are checked in the file, before they are read as such
+    Checked(G_SaveGetLE(img + 8, 4), PST_LIVE, PST_REBORN, "player state");
+    Checked(G_SaveGetLE(img + 124, 4), 0, NUMWEAPONS - 1, "ready weapon");
+    if (G_SaveGetLE(img + 128, 4) != wp_nochange)
+      Checked(G_SaveGetLE(img + 128, 4), 0, NUMWEAPONS - 1, "pending weapon");
     Checked(p->fixedcolormap, 0, NUMCOLORMAPS, "colormap");
     for (int j = 0; j < NUMPSPRITES; j++)
       p->psprites[j].state = StateOrNull(G_SaveGetLE(img + pspstateoff[j], 8));
@@ -387,7 +388,7 @@ static mobj_t *RestoreMobj(const byte *img)
   memset(mo, 0, sizeof *mo);
   G_SaveTakeImage(mo, img, mobjfields, COUNTOF(mobjfields));
 
-  Checked(mo->type, 0, NUMMOBJTYPES - 1, "type");
+  Checked(G_SaveGetLE(img + 156, 4), 0, NUMMOBJTYPES - 1, "type");
   Checked(mo->sprite, 0, NUMSPRITES - 1, "sprite");
   Checked(mo->movedir, 0, DI_NODIR, "direction");
   mo->state = &states[Checked(G_SaveGetLE(img + MOBJ_STATE, 8), 0, NUMSTATES - 1, "state")];
@@ -577,7 +578,7 @@ typedef void (*restore_t)(thinker_t *th, const byte *img);
 static void RestoreCeiling(thinker_t *th, const byte *img)
 {
   ceiling_t *c = (ceiling_t *)th;
-  Checked(c->type, lowerToFloor, genSilentCrusher, "ceiling type");
+  Checked(G_SaveGetLE(img + 48, 4), lowerToFloor, genSilentCrusher, "ceiling type");
   Flat(c->texture);
   c->sector->ceilingdata = c;
   P_AddActiveCeiling(c);
@@ -586,7 +587,7 @@ static void RestoreCeiling(thinker_t *th, const byte *img)
 static void RestoreDoor(thinker_t *th, const byte *img)
 {
   vldoor_t *d = (vldoor_t *)th;
-  Checked(d->type, normal, genBlazeCdO, "door type");
+  Checked(G_SaveGetLE(img + 48, 4), normal, genBlazeCdO, "door type");
   int64_t line = Checked(G_SaveGetLE(img + 88, 8), -1, numlines - 1, "line");
   d->line = line < 0 ? NULL : &lines[line];
   d->sector->ceilingdata = d;
@@ -595,7 +596,7 @@ static void RestoreDoor(thinker_t *th, const byte *img)
 static void RestoreFloor(thinker_t *th, const byte *img)
 {
   floormove_t *f = (floormove_t *)th;
-  Checked(f->type, lowerFloor, genBuildStair, "floor type");
+  Checked(G_SaveGetLE(img + 48, 4), lowerFloor, genBuildStair, "floor type");
   Flat(f->texture);
   f->sector->floordata = f;
 }
@@ -603,9 +604,9 @@ static void RestoreFloor(thinker_t *th, const byte *img)
 static void RestorePlat(thinker_t *th, const byte *img)
 {
   plat_t *p = (plat_t *)th;
-  Checked(p->status, up, in_stasis, "lift status");
-  Checked(p->oldstatus, up, in_stasis, "lift status");
-  Checked(p->type, perpetualRaise, toggleUpDn, "lift type");
+  Checked(G_SaveGetLE(img + 76, 4), up, in_stasis, "lift status");
+  Checked(G_SaveGetLE(img + 80, 4), up, in_stasis, "lift status");
+  Checked(G_SaveGetLE(img + 92, 4), perpetualRaise, toggleUpDn, "lift type");
   p->sector->floordata = p;
   P_AddActivePlat(p);
 }
@@ -615,14 +616,14 @@ static void RestoreLight(thinker_t *th, const byte *img) {}
 static void RestoreElevator(thinker_t *th, const byte *img)
 {
   elevator_t *e = (elevator_t *)th;
-  Checked(e->type, elevateUp, elevateCurrent, "elevator type");
+  Checked(G_SaveGetLE(img + 48, 4), elevateUp, elevateCurrent, "elevator type");
   e->sector->floordata = e->sector->ceilingdata = e;
 }
 
 static void RestoreScroll(thinker_t *th, const byte *img)
 {
   scroll_t *s = (scroll_t *)th;
-  Checked(s->type, sc_side, sc_carry, "scroller type");
+  Checked(G_SaveGetLE(img + 80, 4), sc_side, sc_carry, "scroller type");
   if (s->type == sc_side)
     Checked(s->affectee, 0, numsides - 1, "side");
   else
@@ -633,7 +634,7 @@ static void RestoreScroll(thinker_t *th, const byte *img)
 static void RestorePusher(thinker_t *th, const byte *img)
 {
   pusher_t *p = (pusher_t *)th;
-  Checked(p->type, p_push, p_current, "pusher type");
+  Checked(G_SaveGetLE(img + 48, 4), p_push, p_current, "pusher type");
   Checked(p->affectee, 0, numsectors - 1, "sector");
   P_SetNewTarget(&p->source, P_GetPushThing(p->affectee));
 }

@@ -562,7 +562,7 @@ TEST_F(SaveTest, HostileFilesAreRefusedOrEndInAClearError)
     {"ready weapon 99", [](Bytes &f, const Layout &L) { Put(f, L.player_recs[0] + 124, 99, 4); }, true,
      "ready weapon 99"},
     {"pending weapon -5", [](Bytes &f, const Layout &L) { Put(f, L.player_recs[0] + 128, -5, 4); }, true,
-     "pending weapon [0-9]+ outside 0 .. 8"},
+     "pending weapon -5 outside 0 .. 8"},
     {"weapon state past the table", [](Bytes &f, const Layout &L) {
        Put(f, L.player_recs[0] + 272, NUMSTATES, 8);
      }, true, "players section, record 1: state"},
