@@ -6,6 +6,15 @@
 #include <vornstat.h>
 #include <g_game.h>
 #include <sounds.h>
+#include <m_random.h>
+#include <p_action.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_pspr.h>
+#include <p_tick.h>
+#include <p_user.h>
+#include <r_main.h>
+#include <tables.h>
 
 // The beta lost soul gets its own states and a softer bite. Without the
 // beta emulation the two beta-only thing types cannot be placed by maps.
@@ -57,4 +66,68 @@ mobjtype_t P_PlasmaType(const player_t *player)
 boolean P_IsBetaProjectile(int type)
 {
   return type == MT_PLS1 || type == MT_PLS2;
+}
+
+// The old BFG's shot: two plasma balls of the beta's kinds, each spread at
+// random and aimed like the player's other missiles.
+static angle_t P_SlopeToAngle(fixed_t slope)
+{
+  int i = (slope < 0 ? -static_cast<int64_t>(slope) : slope) >> DBITS;
+  angle_t a = tantoangle[i < SLOPERANGE ? i : SLOPERANGE];
+  return slope < 0 ? -a : a;
+}
+
+void A_FireTwinPlasma(player_t *player, pspdef_t *psp)
+{
+  mobj_t *mo = player->mo;
+
+  if (weapon_recoil && !(mo->flags & MF_NOCLIP))
+    P_Thrust(player, ANG180 + mo->angle, 512 * recoil_values[wp_plasma]);
+
+  P_SubtractAmmo(player, 1);
+  player->extralight = 2;
+
+  static const mobjtype_t types[2] = {MT_PLS1, MT_PLS2};
+  for (mobjtype_t type : types) {
+    angle_t an = mo->angle;
+    angle_t an1 = static_cast<angle_t>(((P_Random(pr_bfg) & 127) - 64) * static_cast<int>(ANG90 / 768)) + an;
+    angle_t an2 = static_cast<angle_t>(((P_Random(pr_bfg) & 127) - 64) * static_cast<int>(ANG90 / 640)) + ANG90;
+
+    if (autoaim || !beta_emulation) {
+      uint32_t mask = MF_FRIEND;
+      fixed_t slope;
+      for (;;) {
+        slope = P_AimLineAttack(mo, an, AIMRANGE, mask);
+        if (!linetarget)
+          slope = P_AimLineAttack(mo, an += 1 << 26, AIMRANGE, mask);
+        if (!linetarget)
+          slope = P_AimLineAttack(mo, an -= 2 << 26, AIMRANGE, mask);
+        if (!linetarget) {
+          slope = 0;
+          an = mo->angle;
+        }
+        if (!mask || linetarget)
+          break;
+        mask = 0;
+      }
+      an1 += an - mo->angle;
+      an2 += P_SlopeToAngle(slope);
+    }
+
+    mobj_t *th = P_SpawnMobj(mo->x, mo->y,
+                             mo->z + 62 * FRACUNIT - player->psprites[ps_weapon].sy, type);
+    P_SetTarget(&th->target, mo);
+    th->angle = an1;
+    th->momx = finecosine[an1 >> ANGLETOFINESHIFT] * 25;
+    th->momy = finesine[an1 >> ANGLETOFINESHIFT] * 25;
+    // The vertical angle stays within 90 degrees of level, in the
+    // tangent table's half turn.
+    th->momz = finetangent[(an2 >> ANGLETOFINESHIFT) & (FINEANGLES / 2 - 1)] * 25;
+    P_CheckMissileSpawn(th);
+  }
+}
+
+boolean P_IsBetaWeaponAction(actionf_t action)
+{
+  return action.acp2 == reinterpret_cast<actionf_p2>(A_FireTwinPlasma);
 }

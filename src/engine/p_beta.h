@@ -9,6 +9,7 @@
 #include <info.h>
 
 struct player_t;
+struct pspdef_t;
 
 // At start-up, after -beta is read: the beta lost soul's states and bite,
 // or, without the emulation, the beta-only items taken off the maps.
@@ -29,5 +30,9 @@ mobjtype_t P_PlasmaType(const player_t *player);
 // Whether a thing type is a beta projectile, which triggers no walk-over
 // line.
 boolean P_IsBetaProjectile(int type);
+
+// Whether an action is one of the beta's weapon routines (the old BFG's
+// twin plasma shot), which only an overlay may call.
+boolean P_IsBetaWeaponAction(actionf_t action);
 
 #endif

@@ -32,7 +32,6 @@
 #include <tables.h>
 
 #define FRESHBOTTOM   (WEAPONBOTTOM + 2 * FRACUNIT)  // a new weapon starts here
-#define AIMRANGE      (16 * 64 * FRACUNIT)           // autoaim search
 #define SAWRANGE      (MELEERANGE + 1)               // so that the puff shows
 #define BETACGUNY     (48 * FRACUNIT)                // full-screen beta chaingun
 
@@ -60,7 +59,7 @@ static void (*const weapon_actions[])(player_t *, pspdef_t *) = {
   A_ReFire,       A_FirePistol,   A_Light1,        A_FireShotgun,   A_Light2,
   A_FireShotgun2, A_CheckReload,  A_OpenShotgun2,  A_LoadShotgun2,  A_CloseShotgun2,
   A_FireCGun,     A_GunFlash,     A_FireMissile,   A_Saw,           A_FirePlasma,
-  A_BFGsound,     A_FireBFG,      A_FireTwinPlasma,
+  A_BFGsound,     A_FireBFG,
 };
 
 boolean P_IsWeaponAction(actionf_t action)
@@ -68,7 +67,7 @@ boolean P_IsWeaponAction(actionf_t action)
   for (auto a : weapon_actions)
     if (reinterpret_cast<actionf_p2>(a) == action.acp2)
       return true;
-  return false;
+  return P_IsBetaWeaponAction(action);
 }
 
 //
@@ -87,7 +86,7 @@ static int *P_ReadyAmmo(player_t *player)
 
 // Takes n rounds of the ready weapon's ammunition. A patched sequence can
 // fire without the check before the attack; the count stops at 0.
-static void P_SubtractAmmo(player_t *player, int n)
+void P_SubtractAmmo(player_t *player, int n)
 {
   int *ammo = P_ReadyAmmo(player);
   if (!ammo)
@@ -652,63 +651,6 @@ void A_FirePlasma(player_t *player, pspdef_t *psp)
 }
 
 // The angle whose tangent is slope, for slopes of either sign.
-static angle_t P_SlopeToAngle(fixed_t slope)
-{
-  int i = (slope < 0 ? -static_cast<int64_t>(slope) : slope) >> DBITS;
-  angle_t a = tantoangle[i < SLOPERANGE ? i : SLOPERANGE];
-  return slope < 0 ? -a : a;
-}
-
-void A_FireTwinPlasma(player_t *player, pspdef_t *psp)
-{
-  mobj_t *mo = player->mo;
-
-  if (weapon_recoil && !(mo->flags & MF_NOCLIP))
-    P_Thrust(player, ANG180 + mo->angle, 512 * recoil_values[wp_plasma]);
-
-  P_SubtractAmmo(player, 1);
-  player->extralight = 2;
-
-  static const mobjtype_t types[2] = {MT_PLS1, MT_PLS2};
-  for (mobjtype_t type : types) {
-    angle_t an = mo->angle;
-    angle_t an1 = static_cast<angle_t>(((P_Random(pr_bfg) & 127) - 64) * static_cast<int>(ANG90 / 768)) + an;
-    angle_t an2 = static_cast<angle_t>(((P_Random(pr_bfg) & 127) - 64) * static_cast<int>(ANG90 / 640)) + ANG90;
-
-    if (autoaim || !beta_emulation) {
-      uint32_t mask = MF_FRIEND;
-      fixed_t slope;
-      for (;;) {
-        slope = P_AimLineAttack(mo, an, AIMRANGE, mask);
-        if (!linetarget)
-          slope = P_AimLineAttack(mo, an += 1 << 26, AIMRANGE, mask);
-        if (!linetarget)
-          slope = P_AimLineAttack(mo, an -= 2 << 26, AIMRANGE, mask);
-        if (!linetarget) {
-          slope = 0;
-          an = mo->angle;
-        }
-        if (!mask || linetarget)
-          break;
-        mask = 0;
-      }
-      an1 += an - mo->angle;
-      an2 += P_SlopeToAngle(slope);
-    }
-
-    mobj_t *th = P_SpawnMobj(mo->x, mo->y,
-                             mo->z + 62 * FRACUNIT - player->psprites[ps_weapon].sy, type);
-    P_SetTarget(&th->target, mo);
-    th->angle = an1;
-    th->momx = finecosine[an1 >> ANGLETOFINESHIFT] * 25;
-    th->momy = finesine[an1 >> ANGLETOFINESHIFT] * 25;
-    // The vertical angle stays within 90 degrees of level, in the
-    // tangent table's half turn.
-    th->momz = finetangent[(an2 >> ANGLETOFINESHIFT) & (FINEANGLES / 2 - 1)] * 25;
-    P_CheckMissileSpawn(th);
-  }
-}
-
 void A_BFGSpray(mobj_t *mo)
 {
   mobj_t *shooter = mo->target;

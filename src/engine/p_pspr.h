@@ -29,6 +29,7 @@ struct pspdef_t {
 #define WEAPONTOP     (32 * FRACUNIT)   // sy of a weapon ready to fire
 #define WEAPONBOTTOM  (128 * FRACUNIT)  // sy of a weapon fully lowered
 #define LOWERSPEED    (6 * FRACUNIT)    // sy change per tic while lowering
+#define AIMRANGE      (16 * 64 * FRACUNIT)  // reach of the aim of a player's shot
 #define RAISESPEED    (6 * FRACUNIT)    // and while raising
 
 // Cells one BFG shot takes (a patch may change it).
@@ -56,6 +57,9 @@ void P_BringUpWeapon(player_t *player);
 
 // Lowers the ready weapon; on death it stays down.
 void P_DropWeapon(player_t *player);
+
+// Takes n rounds of the ready weapon's ammunition, stopping at 0.
+void P_SubtractAmmo(player_t *player, int n);
 
 // Starts the ready weapon's attack when there is ammunition for it.
 void P_FireWeapon(player_t *player);

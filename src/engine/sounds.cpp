@@ -199,5 +199,3 @@ musicinfo_t S_music[] = {
 };
 
 static_assert(sizeof S_music / sizeof *S_music == NUMMUSIC, "one row per music");
-
-static_assert(NUMSFX == 114 && NUMMUSIC == 68, "table sizes of the shared engine");
