@@ -341,9 +341,12 @@ void AM_clearMarks(void)
 
 void AM_addMark(void)
 {
+  if (!markpoints)   // none yet, or the heap they lived in was made again
+    markpointnum = markpointnum_max = 0;
   if (markpointnum >= markpointnum_max) {
     int n = markpointnum_max ? markpointnum_max * 2 : 16;
-    markpoints = (mpoint_t *)Z_Realloc(markpoints, n * sizeof(*markpoints), PU_STATIC, 0);
+    markpoints = (mpoint_t *)Z_Realloc(markpoints, n * sizeof(*markpoints), PU_STATIC,
+                                       (void **)&markpoints);
     markpointnum_max = n;
   }
   markpoints[markpointnum].x = m_x + m_w / 2;

@@ -579,6 +579,8 @@ void A_BossDeath(mobj_t *mo)
 void P_SpawnBrainTargets(void)
 {
   numbraintargets = 0;
+  if (!braintargets)   // none yet, or the heap they lived in was made again
+    numbraintargets_alloc = 0;
   brain.targeton = 0;
   brain.easy = 0;
   for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
@@ -590,7 +592,8 @@ void P_SpawnBrainTargets(void)
     if (numbraintargets >= numbraintargets_alloc) {
       numbraintargets_alloc = numbraintargets_alloc ? numbraintargets_alloc * 2 : 32;
       braintargets = static_cast<mobj_t **>(
-          Z_Realloc(braintargets, numbraintargets_alloc * sizeof(*braintargets), PU_STATIC, 0));
+          Z_Realloc(braintargets, numbraintargets_alloc * sizeof(*braintargets), PU_STATIC,
+                    reinterpret_cast<void **>(&braintargets)));
     }
     braintargets[numbraintargets++] = mo;
   }

@@ -1202,7 +1202,9 @@ void P_PutSecnode(msecnode_t *node)
 
 void P_FreeSecNodeList(void)
 {
-  headsecnode = NULL;   // the nodes go with the level's blocks
+  // the nodes go with the level's blocks
+  headsecnode = NULL;
+  sector_list = NULL;
 }
 
 msecnode_t *P_AddSecnode(sector_t *s, mobj_t *thing, msecnode_t *nextnode)

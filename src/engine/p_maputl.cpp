@@ -230,14 +230,18 @@ boolean P_BlockThingsIterator(int x, int y, boolean (*func)(mobj_t *))
   return true;
 }
 
-// Makes room for one more intercept: the array doubles when full.
+// Makes room for one more intercept: the array doubles when full. It
+// outlives levels in the heap, which clears its pointer when a heap is
+// made again; the array then starts again at 128.
 static void check_intercept(void)
 {
+  if (!intercepts)
+    intercept_p = NULL, num_intercepts = 0;
   size_t offset = intercept_p - intercepts;
   if (offset >= (size_t)num_intercepts) {
     num_intercepts = num_intercepts ? num_intercepts * 2 : 128;
     intercepts = (intercept_t *)Z_Realloc(intercepts, sizeof(*intercepts) * num_intercepts,
-                                          PU_STATIC, 0);
+                                          PU_STATIC, (void **)&intercepts);
     intercept_p = intercepts + offset;
   }
 }

@@ -760,6 +760,7 @@ void P_SetupLevel(int episode, int map, int playermask, skill_t skill)
   S_Start();
 
   Z_FreeTags(PU_LEVEL, PU_LEVSPEC);
+  P_FreeSecNodeList();   // its free nodes were level blocks
 
   P_InitThinkers();
 

@@ -362,6 +362,18 @@ void S_Init(int sfxVolume, int musicVolume)
   mus_paused = 0;
 }
 
+void S_Shutdown(void)
+{
+  if (!sound_started)
+    return;
+  S_StopMusic();
+  free(channels);
+  channels = nullptr;
+  channels_allocated = 0;
+  sound_started = 0;
+  mus_paused = 0;
+}
+
 void S_Start(void)
 {
   if (SfxActive())

@@ -38,6 +38,9 @@ extern channel_t *channels;      // numChannels of them, from S_Init on
 extern int mus_paused;
 
 void S_Init(int sfxVolume, int musicVolume);
+// Lets go of the channels and the music; nothing sounds until S_Init runs
+// again (which a process starting the engine anew does).
+void S_Shutdown(void);
 void S_Start(void);
 
 // Starts a sound at an origin (null: no origin, full volume).

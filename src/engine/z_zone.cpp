@@ -130,6 +130,31 @@ static inline int gamefill(void)
 
 void Z_Close(void)
 {
+  // Every owner learns that its block is gone, as Z_Free would tell it, so
+  // that a unit holding a block of this heap starts afresh with the next.
+  // All owners are told before anything is freed: an owner pointer may
+  // itself live in another block.
+  // A heap found broken (by the check whose fatal error brought us here)
+  // is followed only as far as its headers hold together.
+  size_t steps = zone_base_size / HEADER_SIZE;
+  for (memblock_t *block = zone_head; block && steps--; ) {
+    if ((char *)block < (char *)zone_base ||
+        (char *)block + HEADER_SIZE > (char *)zone_base + zone_base_size)
+      break;
+    if (block->signature == ZONEID) {
+      if (block->user)
+        *block->user = NULL;
+    } else if (block->signature != 0)
+      break;
+    block = block->next;
+    if (block == zone_head)
+      break;
+  }
+  for (int tag = 0; tag < PU_MAX; tag++)
+    for (memblock_t *block = blockbytag[tag]; block; block = block->next)
+      if (block->user)
+        *block->user = NULL;
+
   // Outside blocks go too, so that a heap made again starts empty.
   for (int tag = 0; tag < PU_MAX; tag++) {
     memblock_t *block = blockbytag[tag];

@@ -870,7 +870,8 @@ TEST(DehProgramTest, DehoutLogOfFilesAndLumps)
 {
   std::string dir = MakeTempDir("dehrun");
   std::string exedir = MakeTempDir("dehrun-exe");
-  ASSERT_EQ(symlink(VORN_PROGRAM_PATH, (exedir + "/winqel64").c_str()), 0);
+  std::string program = CopyProgram(exedir);
+  ASSERT_FALSE(program.empty());
   vornfix::minimal_iwad(vornfix::MODE_COMMERCIAL).write(dir + "/iwad.wad");
   vornfix::Wad pwad;
   pwad.add_dehacked("Misc\nMax Health = 31\n\n[STRINGS]\nSTARTUP1 = A patched start-up line\n");
@@ -880,7 +881,7 @@ TEST(DehProgramTest, DehoutLogOfFilesAndLumps)
   WriteText(dir + "/log.txt", "left from before\n");
 
   program_run_t run;
-  run.program = exedir + "/winqel64";
+  run.program = program;
   run.dir = dir;
   run.env = {"-VORNWADDIR", "HOME=" + MakeTempDir("dehrun-home")};
   run.args = {"-iwad", "iwad.wad", "-file", "p.wad", "-deh", "a.deh", "b", "-dehout", "log.txt"};

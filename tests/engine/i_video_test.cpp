@@ -247,6 +247,9 @@ TEST_F(VideoInput, QuitRequestEndsTheProgramNormally)
 
 TEST_F(VideoInput, JoystickNeedsTwoAxesAndFourButtons)
 {
+  // SDL drops joystick input while a window without focus exists, as the
+  // window of an earlier test in this process may be
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   int small = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 1, 4, 0);
   int good = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
   ASSERT_GE(small, 0) << SDL_GetError();
@@ -312,10 +315,6 @@ TEST_F(VideoInput, AutorunShowsOnItsLockLight)
 // A WAD holding the test palette, opened once per process.
 void OpenPaletteWad()
 {
-  static bool opened;
-  if (opened)
-    return;
-  opened = true;
   vornfix::Wad wad;
   wad.add("PLAYPAL", vornfix::make_playpal());
   std::string path = testing::TempDir() + "video_playpal." + std::to_string(getpid()) + ".wad";

@@ -65,8 +65,8 @@ struct StatusBar : testing::Test {
     levelload::open_file(wad);
     V_ForgetCheckedPatches();
 
-    // The low-resolution buffers other tests leave behind; screens 1 to 3
-    // are not used here (a V_Init would free a block of an earlier heap).
+    hires = 0;
+    V_Init();
     ASSERT_EQ(V_ScreenWidth(), SCREENWIDTH);
     V_InitColorTranslation();
     frame.assign(SCREENWIDTH * SCREENHEIGHT, 0);

@@ -39,15 +39,11 @@ static void WriteText(const std::string &path, const std::string &text)
   out << text;
 }
 
-// A directory of its own for the program (a link to the built one): its
-// configuration file is written there, so runs in parallel never share one.
+// A directory of its own for a copy of the program: its configuration
+// file is written there, so runs in parallel never share one.
 static std::string ProgramInOwnDir(const std::string &tag)
 {
-  std::string exedir = MakeTempDir(tag + "-exe");
-  std::string program = exedir + "/winqel64";
-  if (symlink(VORN_PROGRAM_PATH, program.c_str()) != 0)
-    ADD_FAILURE() << "cannot link the program into " << exedir;
-  return program;
+  return CopyProgram(MakeTempDir(tag + "-exe"));
 }
 
 // A run in a fresh directory, with no IWAD reachable through the
@@ -185,7 +181,7 @@ TEST(StartupTest, IwadSearchOrder)
     std::string root = MakeTempDir("search");
     for (const char *d : {"/cwd", "/exe", "/data", "/env", "/home"})
       mkdir((root + d).c_str(), 0755);
-    symlink(VORN_PROGRAM_PATH, (root + "/exe/winqel64").c_str());
+    std::string program = CopyProgram(root + "/exe");
     for (auto &f : c.files) {
       if (f.size() > 4 && f.compare(f.size() - 4, 4, ".wad") == 0)
         CopyFile(FixtureIwad(MODE_SHAREWARE), root + "/" + f);
@@ -193,7 +189,7 @@ TEST(StartupTest, IwadSearchOrder)
         WriteText(root + "/" + f, "not a wad\n");
     }
     program_run_t run;
-    run.program = root + "/exe/winqel64";
+    run.program = program;
     run.dir = root + "/cwd";
     run.env = {"-VORNWADDIR", "HOME=" + root + "/nohome"};
     for (auto &e : c.env)
@@ -404,7 +400,7 @@ TEST(StartupTest, TitleLoopEndsCleanlyOnQuitRequest)
     std::string exedir = run.program.substr(0, run.program.rfind('/'));
     run.args = {"-iwad", FixtureIwad(MODE_COMMERCIAL)};
     run.args.insert(run.args.end(), c.args.begin(), c.args.end());
-    std::string cfg = exedir + "/winqel64.cfg";
+    std::string cfg = exedir + "/" + ProgramName() + ".cfg";
     if (!c.config.empty()) {
       cfg = run.dir + "/test.cfg";
       WriteText(cfg, c.config);

@@ -391,9 +391,8 @@ TEST(VideoGamma, LevelsBrightenAndKeepTheEnds)
   }
 }
 
-// Pictures and colour ranges through the WAD directory. The directory is
-// opened once per process; tests that need another one run as threadsafe
-// death tests, whose child runs the test alone in a fresh process.
+// Pictures and colour ranges through the WAD directory, opened afresh by
+// each test.
 Bytes Inverted()
 {
   Bytes t(256);
@@ -423,10 +422,6 @@ void OpenWad(const char *name, const vornfix::Wad &wad)
 
 void OpenPictureWad()
 {
-  static bool opened;
-  if (opened)
-    return;
-  opened = true;
   vornfix::Wad wad;
   wad.add("GOODPIC", SolidPicture(3, 2));
   wad.add("BADPIC", CorruptPicture());

@@ -12,6 +12,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <mutex>
+
+#include <gtest/gtest.h>
 
 extern char **environ;
 
@@ -22,9 +25,37 @@ static double Now(void)
   return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
+std::string ProgramName(void)
+{
+  return std::filesystem::path(VORN_PROGRAM_PATH).filename().string();
+}
+
+// Runs started side by side (threads of one test) copy and start under
+// this lock: a child forked while a copy is still open for writing would
+// hold it open, and starting that copy would fail ("text file busy").
+static std::mutex fork_lock;
+
+std::string CopyProgram(const std::string &dir)
+{
+  std::lock_guard<std::mutex> hold(fork_lock);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string copy = dir + "/" + ProgramName();
+  std::filesystem::copy_file(VORN_PROGRAM_PATH, copy,
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) {
+    ADD_FAILURE() << "cannot copy the program into " << dir << ": " << ec.message();
+    return "";
+  }
+  return copy;
+}
+
 program_result_t RunProgram(const program_run_t &run)
 {
   program_result_t r;
+  const std::string program = run.program.empty() ? CopyProgram(MakeTempDir("exe")) : run.program;
+  if (program.empty())
+    return r;
 
   std::vector<std::string> env;
   for (char **e = environ; *e; e++)
@@ -41,9 +72,11 @@ program_result_t RunProgram(const program_run_t &run)
   }
 
   int fds[2];
-  if (pipe(fds) != 0)
+  // not inherited by the programs other threads start at the same time
+  if (pipe2(fds, O_CLOEXEC) != 0)
     return r;
 
+  std::unique_lock<std::mutex> hold(fork_lock);
   pid_t pid = fork();
   if (pid == 0) {
     dup2(fds[1], 1);
@@ -56,16 +89,17 @@ program_result_t RunProgram(const program_run_t &run)
     if (!run.dir.empty() && chdir(run.dir.c_str()) != 0)
       _exit(127);
     std::vector<char *> argv, envp;
-    argv.push_back(const_cast<char *>(run.program.c_str()));
+    argv.push_back(const_cast<char *>(program.c_str()));
     for (const std::string &a : run.args)
       argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
     for (const std::string &e : env)
       envp.push_back(const_cast<char *>(e.c_str()));
     envp.push_back(nullptr);
-    execve(run.program.c_str(), argv.data(), envp.data());
+    execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  hold.unlock();
   close(fds[1]);
 
   double start = Now(), term_at = -1;
@@ -122,6 +156,8 @@ static temp_dirs_t temp_dirs;
 
 std::string MakeTempDir(const std::string &tag)
 {
+  static std::mutex lock;   // runs side by side make theirs at once
+  std::lock_guard<std::mutex> hold(lock);
   const char *base = getenv("TMPDIR");
   std::string templ = std::string(base && *base ? base : "/tmp") + "/vorn-" + tag + "-XXXXXX";
   std::vector<char> name(templ.begin(), templ.end());

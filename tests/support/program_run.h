@@ -1,7 +1,9 @@
 // Runs the built program as a child process for end-to-end tests: in a
 // given directory, with given arguments and environment, capturing what it
 // prints, and optionally ending it with SIGTERM (which SDL turns into a
-// window-close request) once a given line has appeared.
+// window-close request) once a given line has appeared. Each run has a
+// copy of the program in a directory of its own, where its configuration
+// file is read and written, so runs side by side never share one.
 #ifndef PROGRAM_RUN_H
 #define PROGRAM_RUN_H
 
@@ -27,10 +29,17 @@ struct program_run_t {
   std::string term_after;                // send SIGTERM once this text was printed
   double term_delay = 0.3;               // seconds to wait after the text before SIGTERM
   double timeout = 30;                   // seconds before the child is killed
-  std::string program = VORN_PROGRAM_PATH;
+  std::string program;                   // empty: a fresh copy of the built program
 };
 
 program_result_t RunProgram(const program_run_t &run);
+
+// Copies the built program into the directory (made when missing) under
+// its own name; gives the copy's path, or "" (and a test failure).
+std::string CopyProgram(const std::string &dir);
+
+// The built program's file name without its directory ("winqel64").
+std::string ProgramName(void);
 
 // A fresh empty directory under the test's temporary area, removed with
 // all it holds when the test process ends.
