@@ -362,6 +362,16 @@ void AM_Stop(void)
   stopped = true;
 }
 
+void AM_Shutdown(void)
+{
+  // the mark pictures go with the heap that the new start makes again
+  for (patch_t *&p : marknums)
+    p = nullptr;
+  automapactive = false;
+  stopped = true;
+  lastlevel = lastepisode = lasthires = -1;
+}
+
 void AM_Start(void)
 {
   if (!stopped)

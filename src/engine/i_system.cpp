@@ -154,6 +154,12 @@ void I_AtExit(void (*handler)(void))
   exit_handlers[num_exit_handlers++] = handler;
 }
 
+void I_ForgetExitHandlers(void)
+{
+  num_exit_handlers = 0;
+  quit_registered = 0;
+}
+
 void I_Error(const char *error, ...)
 {
   char msg[ERRMSG_SIZE];

@@ -43,6 +43,10 @@ void I_Init(void);
 // still run.
 void I_AtExit(void (*handler)(void));
 
+// Drops the registered handlers without running them: the engine started
+// anew in the same process registers its own as it starts.
+void I_ForgetExitHandlers(void);
+
 // Fatal error: keeps the first message, runs the exit handlers and ends the
 // program with status -1. Never returns.
 [[noreturn]] void I_Error(const char *error, ...)

@@ -1472,18 +1472,21 @@ static void M_CheckMenuPictures(menu_t *menu)
     menu->lastOn = (menu->lastOn + 1) % menu->numitems;
 }
 
+// The records as the program is built with them, copied before any code
+// runs (the tables are constant data until then), so that a line turned
+// round by M_ResetMenu before the first start does not become the norm.
+static const std::vector<std::vector<byte>> menu_records_built = [] {
+  std::vector<std::vector<byte>> v;
+  for (const menu_record_t &r : menu_records)
+    v.emplace_back((const byte *)r.data, (const byte *)r.data + r.size);
+  return v;
+}();
+
 void M_Init(void)
 {
-  static std::vector<std::vector<byte>> stored;
   const size_t nrecords = sizeof menu_records / sizeof *menu_records;
-  if (stored.empty())
-    for (size_t i = 0; i < nrecords; i++) {
-      const byte *p = (const byte *)menu_records[i].data;
-      stored.emplace_back(p, p + menu_records[i].size);
-    }
-  else
-    for (size_t i = 0; i < nrecords; i++)
-      memcpy(menu_records[i].data, stored[i].data(), menu_records[i].size);
+  for (size_t i = 0; i < nrecords; i++)
+    memcpy(menu_records[i].data, menu_records_built[i].data(), menu_records[i].size);
 
   M_InitDefaults();
 

@@ -161,9 +161,7 @@ TEST_F(AutomapTest, LinesAreDrawnByWhatThePlayerSawAndTheirKind)
       for (size_t i = (size_t)f_w * f_h; i < pixels.size(); i++)
         ASSERT_EQ(pixels[i], 0xEE);
       AM_Stop();
-      levelload::free_level();
-      Z_Close();
-      levelload::fresh_zone();
+      SetUp();   // the next case starts afresh
     }
 }
 
@@ -238,9 +236,7 @@ TEST_F(AutomapTest, TwoSidedLinesTakeTheColourOfTheirKind)
       ASSERT_EQ(at(x, y), expect) << "row " << y;
     saved.set();
     AM_Stop();
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -411,9 +407,7 @@ TEST_F(AutomapTest, FarLinesAreClippedToTheWindow)
         EXPECT_GT(flat, zoom ? 0 : f_h / 2) << "the crossing lines are drawn";
       }
       AM_Stop();
-      levelload::free_level();
-      Z_Close();
-      levelload::fresh_zone();
+      SetUp();   // the next case starts afresh
     }
 }
 
@@ -512,9 +506,7 @@ TEST_F(AutomapTest, NetworkArrowsFollowTheGameKind)
     deathmatch = 0;
     demoplayback = false;
     ASSERT_TRUE(down(key_map));  // closing also leaves the whole-map view
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -548,9 +540,7 @@ TEST_F(AutomapTest, GridLinesFallOnTheBlockmapCellEdges)
     for (int c = 0; c < f_w; c++)
       ASSERT_NE(at(c, 2), mapcolor_grid);
     down(key_map);
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -577,9 +567,7 @@ TEST_F(AutomapTest, TheThingCheatShowsKeysAsCrossesAndThingsAsTriangles)
     EXPECT_EQ(count_near(*this, 300, 60, 12, mapcolor_rkey) > 0, c.shown);
     EXPECT_EQ(count_near(*this, 200, 200, 12, mapcolor_sprt) > 0, c.shown);
     down(key_map);
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 

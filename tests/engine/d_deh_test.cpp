@@ -151,6 +151,15 @@ bool Has(const std::string &log, const std::string &text)
   return log.find(text) != std::string::npos;
 }
 
+// A table size or row number as a patch or the log writes it: the tables'
+// sizes are the program's, so the rows past their ends are named by them.
+std::string N(int n)
+{
+  return std::to_string(n);
+}
+const std::string LAST_STATE = N(NUMSTATES - 1), NO_STATE = N(NUMSTATES);
+const std::string LAST_SOUND = N(NUMSFX - 1), NO_SOUND = N(NUMSFX);
+
 struct DehTest : testing::Test {
   std::string dir;
   tables_t saved;
@@ -221,7 +230,7 @@ TEST_F(DehTest, ThingFieldsAndBits)
     const char *what;
     std::string patch;
     std::function<bool()> holds;
-    const char *logged;
+    std::string logged;
   } cases[] = {
     {"fields by key, any case; things count from 1",
      "Thing 12\nHit points = 5\nSPEED = 0x80000\nwidth = 010\nID # = 4242\n",
@@ -240,14 +249,15 @@ TEST_F(DehTest, ThingFieldsAndBits)
      "Thing 1\nBits = SOLID+WOBBLY\n", [] { return mobjinfo[MT_PLAYER].flags == MF_SOLID; },
      "Could not find bit mnemonic WOBBLY\n"},
     {"states and sounds at the ends of their tables",
-     "Thing 2\nInitial frame = 1075\nDeath sound = 113\nRespawn frame = 0\n",
-     [] { return mobjinfo[MT_POSSESSED].spawnstate == 1075 && mobjinfo[MT_POSSESSED].deathsound == 113 &&
-                 mobjinfo[MT_POSSESSED].raisestate == 0; }, ""},
+     "Thing 2\nInitial frame = " + LAST_STATE + "\nDeath sound = " + LAST_SOUND + "\nRespawn frame = 0\n",
+     [] { return mobjinfo[MT_POSSESSED].spawnstate == NUMSTATES - 1 &&
+                 mobjinfo[MT_POSSESSED].deathsound == NUMSFX - 1 && mobjinfo[MT_POSSESSED].raisestate == 0; },
+     ""},
     {"a state or sound that does not exist is refused, the rest applies",
-     "Thing 2\nInitial frame = 1076\nAlert sound = 114\nPain sound = -1\nMass = 7\n",
+     "Thing 2\nInitial frame = " + NO_STATE + "\nAlert sound = " + NO_SOUND + "\nPain sound = -1\nMass = 7\n",
      [] { return mobjinfo[MT_POSSESSED].spawnstate == S_POSS_STND && mobjinfo[MT_POSSESSED].mass == 7 &&
                  mobjinfo[MT_POSSESSED].seesound == sfx_posit1 && mobjinfo[MT_POSSESSED].painsound == sfx_popain; },
-     "Value 1076 of 'Initial frame' out of range 0 to 1075, not changed\n"},
+     "Value " + NO_STATE + " of 'Initial frame' out of range 0 to " + LAST_STATE + ", not changed\n"},
     {"a number beyond 32 bits is refused",
      "Thing 2\nHit points = 99999999999\n", [] { return mobjinfo[MT_POSSESSED].spawnhealth == 20; },
      "not changed"},
@@ -304,12 +314,12 @@ TEST_F(DehTest, FrameBlock)
   // rows that do not exist: neither the frame nor what it would point at
   struct {
     std::string patch;
-    const char *logged;
+    std::string logged;
   } bad[] = {
-    {"Frame 1076\nDuration = 1\n", "Bad frame number 1076 of 1076\n"},
-    {"Frame -1\nDuration = 1\n", "Bad frame number -1 of 1076\n"},
-    {"Frame 7\nNext frame = 1076\n", "out of range 0 to 1075"},
-    {"Frame 7\nNext frame = -2\n", "out of range 0 to 1075"},
+    {"Frame " + NO_STATE + "\nDuration = 1\n", "Bad frame number " + NO_STATE + " of " + NO_STATE + "\n"},
+    {"Frame -1\nDuration = 1\n", "Bad frame number -1 of " + NO_STATE + "\n"},
+    {"Frame 7\nNext frame = " + NO_STATE + "\n", "out of range 0 to " + LAST_STATE},
+    {"Frame 7\nNext frame = -2\n", "out of range 0 to " + LAST_STATE},
     {"Frame 7\nSprite number = " + std::to_string(NUMSPRITES) + "\n", "not changed"},
     {"Frame 7\nDuration = 0x100000000\n", "not changed"},
   };
@@ -395,12 +405,13 @@ TEST_F(DehTest, CodePointerMnemonics)
     Restore(saved);
   }
 
-  std::string log = Apply("[CODEPTR]\nframe 101 = Look\nFRAME 102 = Wiggle\nFRAME 1076 = Look\nFRAME 103 = Look\n");
+  std::string log = Apply("[CODEPTR]\nframe 101 = Look\nFRAME 102 = Wiggle\nFRAME " + NO_STATE +
+                          " = Look\nFRAME 103 = Look\n");
   EXPECT_TRUE(states[101].action == A_Look);
   EXPECT_TRUE(states[102].action == saved.st[102].action);
   EXPECT_TRUE(states[103].action == saved.st[103].action) << "a bad number ends the block";
   EXPECT_TRUE(Has(log, "Invalid frame pointer mnemonic 'Wiggle' at 102\n")) << log;
-  EXPECT_TRUE(Has(log, "Bad pointer number 1076 of 1076\n")) << log;
+  EXPECT_TRUE(Has(log, "Bad pointer number " + NO_STATE + " of " + NO_STATE + "\n")) << log;
   Restore(saved);
 
   log = Apply("[CODEPTR]\nThing 104 = Look\nFRAME 105 = Look\n");
@@ -421,12 +432,14 @@ TEST_F(DehTest, PointerBlocksCopyFromTheBuiltInTable)
   Restore(saved);
 
   struct {
-    const char *patch;
-    const char *logged;
+    std::string patch;
+    std::string logged;
   } bad[] = {
-    {"Pointer 3 (Frame 1076)\nCodep Frame = 1\n", "Bad pointer number 1076 of 1076\n"},
-    {"Pointer 3 (Frame 10)\nCodep Frame = 1076\n", "Bad pointer number 1076 of 1076\n"},
-    {"Pointer 3 (Frame 10)\nCodep Frame = -1\n", "Bad pointer number -1 of 1076\n"},
+    {"Pointer 3 (Frame " + NO_STATE + ")\nCodep Frame = 1\n",
+     "Bad pointer number " + NO_STATE + " of " + NO_STATE + "\n"},
+    {"Pointer 3 (Frame 10)\nCodep Frame = " + NO_STATE + "\n",
+     "Bad pointer number " + NO_STATE + " of " + NO_STATE + "\n"},
+    {"Pointer 3 (Frame 10)\nCodep Frame = -1\n", "Bad pointer number -1 of " + NO_STATE + "\n"},
     {"Pointer 3 Frame 10\nCodep Frame = 1\n", "Bad data pair in 'Pointer 3 Frame 10'\n"},
   };
   for (auto &c : bad) {
@@ -442,7 +455,7 @@ TEST_F(DehTest, SoundAmmoWeaponAndMiscBlocks)
     const char *what;
     std::string patch;
     std::function<bool()> holds;
-    const char *logged;
+    std::string logged;
   } cases[] = {
     {"sound fields",
      "Sound 1\nOffset = 1234\nZero/One = 1\nValue = 10\nZero 2 = 3\nZero 3 = 4\nNeg. One 1 = 5\nNeg. One 2 = -1\n",
@@ -452,8 +465,8 @@ TEST_F(DehTest, SoundAmmoWeaponAndMiscBlocks)
      "Sound 1\nZero 1 = 77\nZero 4 = 5\n", [] { return true; }, "Non-zero 'Zero 1' 77 ignored\n"},
     {"a lump number that is no lump is refused",
      "Sound 1\nNeg. One 2 = 5000\n", [] { return S_sfx[1].lumpnum == -1; }, "is no lump"},
-    {"a sound outside the table", "Sound 114\nValue = 1\n", [] { return true; },
-     "Bad sound number 114 of 114\n"},
+    {"a sound outside the table", "Sound " + NO_SOUND + "\nValue = 1\n", [] { return true; },
+     "Bad sound number " + NO_SOUND + " of " + NO_SOUND + "\n"},
     {"ammunition", "Ammo 3\nMax ammo = 77\nPer ammo = 2\n",
      [] { return maxammo[3] == 77 && clipammo[3] == 2; }, "Processing Ammo at index 3: Ammo\n"},
     {"negative ammunition is refused", "Ammo 0\nMax ammo = -5\nPer ammo = 3\n",
@@ -469,7 +482,7 @@ TEST_F(DehTest, SoundAmmoWeaponAndMiscBlocks)
     {"no ammunition is a type; one past the table is not",
      "Weapon 1\nAmmo type = 5\n\nWeapon 2\nAmmo type = 4\n",
      [] { return weaponinfo[1].ammo == am_noammo && weaponinfo[2].ammo == am_shell; }, "is no ammo type"},
-    {"weapon states that do not exist", "Weapon 1\nFiring frame = 1076\n",
+    {"weapon states that do not exist", "Weapon 1\nFiring frame = " + NO_STATE + "\n",
      [] { return weaponinfo[1].flashstate == S_PISTOLFLASH; }, "not changed"},
     {"a weapon outside the table", "Weapon 9\nAmmo type = 1\n", [] { return true; },
      "Bad weapon number 9 of 9\n"},

@@ -21,18 +21,6 @@ struct TicExchangeTest : GameFixture {
     D_CheckNetGame();
     D_ResetNet();
   }
-  void TearDown() override
-  {
-    ticdup = 1;
-    netbuffer = nullptr;
-    vorncom = nullptr;
-    paused = 0;
-    Z_Close();
-    reset_game_globals();
-    I_GetTime = I_GetTime_Error;
-    myargc = 0;
-    myargv = nullptr;
-  }
 };
 
 TEST_F(TicExchangeTest, ExpandTicsFromTheLowByte)

@@ -127,7 +127,7 @@ struct DemoTest : GameFixture {
     if (system(cmd.c_str()) != 0)
       ADD_FAILURE() << "could not remove " << dir;
   }
-  void close_game() { GameFixture::TearDown(); }
+  void close_game() { ResetEngineState(); }
 
   // The commercial IWAD with MAP01 made the 100-room grid with monsters.
   static Wad grid_wad()
@@ -175,7 +175,6 @@ TEST_F(DemoTest, PlaybackRepeatsTheRecordingTicByTic)
   close_game();
   set_args({});
   Z_Init();
-  opened = true;
   gamemode = commercial;
   std::string wadpath = dir + "/grid.wad";
   wad.write(wadpath);

@@ -39,7 +39,6 @@ inline int FakeTime(void)
 }
 
 struct GameFixture : testing::Test {
-  bool opened = false;
 
   static void set_args(const std::vector<std::string> &args) { levelload::set_args(args); }
 
@@ -58,7 +57,6 @@ struct GameFixture : testing::Test {
   {
     set_args(args);
     Z_Init();
-    opened = true;
     gamemode = mode;
     hasbraklevels = mode == commercial;
     levelload::open_file(wad);
@@ -95,33 +93,6 @@ struct GameFixture : testing::Test {
     D_ResetNet();
   }
 
-  void TearDown() override
-  {
-    if (!opened)
-      return;
-    opened = false;
-    G_SetFastParms(0);
-    levelload::free_level();
-    Z_Close();
-    myargc = 0;
-    myargv = nullptr;
-    reset_game_globals();
-    I_GetTime = I_GetTime_Error;
-  }
-
-  static void reset_game_globals()
-  {
-    netgame = false;
-    deathmatch = 0;
-    demorecording = demoplayback = singledemo = timingdemo = false;
-    gameaction = ga_nothing;
-    gamestate = GS_DEMOSCREEN;
-    gametic = 0;
-    demo_version = 203;
-    precache = 1;
-    for (int i = 1; i < MAXPLAYERS; i++)
-      playeringame[i] = false;
-  }
 
   // Runs the intermission to its end, pressing use on every other tic as a
   // player who wants to go on; stops at the first tic in another state.

@@ -312,7 +312,7 @@ TEST_F(VideoInput, AutorunShowsOnItsLockLight)
   key_autorun = saved_key;
 }
 
-// A WAD holding the test palette, opened once per process.
+// A WAD holding the test palette.
 void OpenPaletteWad()
 {
   vornfix::Wad wad;

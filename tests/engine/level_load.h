@@ -25,6 +25,7 @@
 #include <r_data.h>
 #include <r_main.h>
 #include <r_state.h>
+#include "engine_state.h"
 #include "vornfix.h"
 #include <w_wad.h>
 #include <z_zone.h>
@@ -54,37 +55,13 @@ inline void set_args(const std::vector<std::string> &args)
   myargv = argv.data();
 }
 
-inline bool zone_base_present()
-{
-  return free_memory || static_memory || purgable_memory;
-}
-
-// Lets go of what a level left in the heap, so that the next heap starts
-// it afresh. Purgeable blocks are released first, so that their owners
-// (the editor-number table and other units' caches) learn that they are
-// gone before the heap is made again.
-inline void free_level()
-{
-  if (zone_base_present()) {
-    P_FreeSecNodeList();  // its nodes are level memory
-    // The active ceiling and plat lists hold static nodes in this heap.
-    P_RemoveAllActiveCeilings();
-    P_RemoveAllActivePlats();
-    Z_FreeTags(PU_CACHE, PU_CACHE);
-  }
-  // The intercept array and the brain's target spots live in the heap.
-  intercepts = intercept_p = nullptr;
-  num_intercepts = 0;
-  braintargets = nullptr;
-  numbraintargets = numbraintargets_alloc = 0;
-}
-
-// A fresh zone heap, with the command line and the options that a test
-// sets before it loads a level.
+// The engine as a new process has it, with the command line and the
+// options that a test sets before it loads a level; a table of cases
+// calls it between its cases.
 inline void fresh_zone(const std::vector<std::string> &args = {})
 {
+  ResetEngineState();
   set_args(args);
-  free_level();
   Z_Init();
   nomonsters = false;
   dogs = 0;

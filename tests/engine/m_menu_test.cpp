@@ -58,34 +58,10 @@ struct MenuTest : testing::Test {
     levelload::reset_engine();
   }
 
+  // (the engine state is reset before each test and each case)
   void TearDown() override
   {
-    for (default_t *dp = defaults; dp->name; dp++) {
-      if (dp->isstr)
-        *dp->location.s = nullptr;
-      dp->modified = 0;
-      dp->setup_menu = nullptr;
-    }
-    defaults_loaded = 0;
-    defaultfile = nullptr;
     HU_Stop();
-    for (int i = 0; i < NUMSCREENS; i++)
-      screens[i] = nullptr;
-    memset(hu_font, 0, sizeof hu_font);
-    memset(hu_font2, 0, sizeof hu_font2);
-    memset(hu_fontk, 0, sizeof hu_fontk);
-    memset(hu_msgbg, 0, sizeof hu_msgbg);
-    V_ForgetCheckedPatches();
-    levelload::free_level();
-    // freeing through the heap clears the owners' pointers (the screen
-    // buffers' block among them), so the next V_Init starts afresh
-    Z_FreeTags(PU_STATIC, PU_MAX - 1);
-    Z_Close();
-    menuactive = automapactive = usergame = demoplayback = demorecording = netgame = false;
-    gamestate = GS_DEMOSCREEN;
-    gameaction = ga_nothing;
-    hires = 0;
-    I_GetTime = I_GetTime_Error;
     std::string cmd = "rm -rf '" + dir + "'";
     ASSERT_EQ(system(cmd.c_str()), 0);
   }

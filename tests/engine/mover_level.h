@@ -55,11 +55,6 @@ struct MoverTest : PlayLevelTest {
     memset(&trigger, 0, sizeof(trigger));
     trigger.sidenum[0] = trigger.sidenum[1] = -1;
   }
-  void TearDown() override
-  {
-    reset_rules();
-    PlayLevelTest::TearDown();
-  }
   static void reset_rules()
   {
     memset(comp, 0, sizeof(comp));
@@ -68,12 +63,8 @@ struct MoverTest : PlayLevelTest {
     leveltime = 0;
   }
 
-  // Starts again with a fresh heap, for the next case of a table.
-  void fresh()
-  {
-    TearDown();
-    SetUp();
-  }
+  // Starts again from the fresh engine, for the next case of a table.
+  void fresh() { SetUp(); }
 
   // Loads the level (which empties the lists of active movers).
   void load_movers(const vornfix::Level &lv, bool player = false)

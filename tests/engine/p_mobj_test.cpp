@@ -22,9 +22,10 @@
 
 namespace {
 
-// Test states are written over rows of the table and put back afterwards.
-const int FIRST = 1040;   // rows FIRST .. FIRST + NROWS - 1
+// Test states are written over the last rows of the table (the reset
+// before each test puts them back).
 const int NROWS = 8;
+const int FIRST = NUMSTATES - NROWS;   // rows FIRST .. FIRST + NROWS - 1
 const int A = FIRST, B = FIRST + 1, C = FIRST + 2, D = FIRST + 3;
 
 struct call_t {
@@ -87,7 +88,7 @@ struct MobjStateTest : testing::Test {
 
   void set_rows(const std::vector<row_t> &rows)
   {
-    for (size_t i = 0; i < rows.size(); i++) {
+    for (size_t i = 0; i < rows.size() && i < (size_t)NROWS; i++) {
       state_t *st = &states[FIRST + i];
       *st = state_t{};
       st->tics = rows[i].tics;
@@ -224,14 +225,15 @@ TEST_F(MobjStateTest, BadStateNumbersAreFatal)
 {
   mobj_t *mo = new_object();
   EXPECT_EXIT(P_SetMobjState(mo, NUMSTATES), testing::ExitedWithCode(255),
-              "P_SetMobjState: state 1076 out of range");
+              "P_SetMobjState: state " + std::to_string(NUMSTATES) + " out of range");
   EXPECT_EXIT(P_SetMobjState(mo, -1), testing::ExitedWithCode(255),
               "P_SetMobjState: state -1 out of range");
   set_rows({{0, nullptr, 99999}});
   EXPECT_EXIT(P_SetMobjState(mo, A), testing::ExitedWithCode(255),
-              "P_SetMobjState: state 1040 leads to state 99999, out of range");
+              "P_SetMobjState: state " + std::to_string(A) + " leads to state 99999, out of range");
   EXPECT_EXIT(P_SpawnMobj(0, 0, ONFLOORZ, static_cast<mobjtype_t>(NUMMOBJTYPES)),
-              testing::ExitedWithCode(255), "P_SpawnMobj: thing type 144 out of range");
+              testing::ExitedWithCode(255),
+              "P_SpawnMobj: thing type " + std::to_string(NUMMOBJTYPES) + " out of range");
 }
 
 TEST(MobjLookupTest, EditorNumbers)

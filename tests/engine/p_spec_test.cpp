@@ -182,9 +182,7 @@ TEST_F(SpecTest, WalkTeleportersTriggerAndUseUp)
       EXPECT_EQ(thing->y, 128 * U);
     }
     EXPECT_EQ(line->special, c.special_after);
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -201,9 +199,7 @@ TEST_F(SpecTest, UntaggedTeleporterUsesUntaggedSectors)
     start_level(teleport_rooms(39, 0, false, c.dest_tag));
     P_CrossSpecialLine(line_at(128, 0, 128, 256), 0, mo);
     EXPECT_EQ(mo->x == 640 * U, c.moved);
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -227,9 +223,7 @@ TEST_F(SpecTest, CrossingByMovementTriggersOnceOrAgain)
         teleports++;
     }
     EXPECT_EQ(teleports, c.teleports);
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -328,9 +322,7 @@ TEST_F(SpecTest, LineTeleportersChooseTheExitSide)
       // along the exit line, counted from the same end when reversed.
       EXPECT_NEAR(mo->y, c.side ? 64 * U : 192 * U, 16);
     }
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -386,9 +378,7 @@ TEST_F(SpecTest, ExitsAndDeadPlayers)
                    c.exits ? "SW2EXIT" : "SW1EXIT");
       EXPECT_EQ(line->special, c.exits ? 0 : c.special);
     }
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
   hasbraklevels = saved_brak;
 }
@@ -474,9 +464,7 @@ TEST_F(SpecTest, LinesStartMovers)
     EXPECT_EQ(sectors[1].floordata != nullptr || sectors[1].ceilingdata != nullptr, c.moves);
     EXPECT_EQ((uint16_t)line->special, c.special_after);
     EXPECT_EQ(texture_name(sides[line->sidenum[0]].midtexture), c.flipped ? "SW2BRCOM" : "SW1BRCOM");
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -514,9 +502,7 @@ TEST_F(SpecTest, ManualDoorsFromTheFront)
     EXPECT_EQ((bool)P_UseSpecialLine(thing, face, c.side), c.used);
     EXPECT_EQ(sectors[1].ceilingdata != nullptr, c.opens);
     EXPECT_EQ(face->special, c.special_after);
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -605,9 +591,7 @@ TEST_F(SpecTest, SwitchTextureChoice)
       EXPECT_EQ(buttonlist[0].btimer, BUTTONTIME);
       EXPECT_EQ((int)buttonlist[0].where, c.where);
     }
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -865,9 +849,7 @@ TEST_F(SpecTest, SectorDamage)
     leveltime = 0;
     P_PlayerInSpecialSector(p);
     EXPECT_EQ(p->health, 100);
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -912,9 +894,7 @@ TEST_F(SpecTest, Secrets)
     EXPECT_EQ(sectors[0].special, c.after);
     EXPECT_FALSE(P_IsSecret(&sectors[0]));
     EXPECT_EQ(P_WasSecret(&sectors[0]), c.total > 0);
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -1062,9 +1042,7 @@ TEST_F(SpecTest, AnimatedLumpFromPwad)
     leveltime = 8;
     P_UpdateSpecials();
     EXPECT_EQ(flattranslation[n1] != n1, c.animates);
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 
@@ -1117,9 +1095,7 @@ TEST_F(SpecTest, SwitchesLumpFromPwad)
     line_t *line = line_at(256, 0, 256, 256);
     P_ChangeSwitchTexture(line, 0);
     EXPECT_EQ(texture_name(sides[line->sidenum[0]].midtexture), c.flips ? "SW2GRAY" : "SW1GRAY");
-    levelload::free_level();
-    Z_Close();
-    levelload::fresh_zone();
+    SetUp();   // the next case starts afresh
   }
 }
 

@@ -16,13 +16,6 @@
 
 struct PlayLevelTest : testing::Test {
   void SetUp() override { levelload::fresh_zone(); }
-  void TearDown() override
-  {
-    // Arrays that live in the heap past a level go with it here, so that
-    // the next test in the same process starts them afresh.
-    levelload::free_level();
-    Z_Close();
-  }
 
   // Loads the level as MAP01 of a commercial game, after an IWAD with the
   // textures and flats of the fixture rooms. With `player`, player 1 is in
@@ -39,7 +32,6 @@ struct PlayLevelTest : testing::Test {
     levelload::open_wad(vornfix::map_pwad("MAP01", lv));
     skyflatnum = R_FlatNumForName("F_SKY1");
 
-    P_FreeSecNodeList();
     P_SetupLevel(1, 1, 0, skill);
   }
 };

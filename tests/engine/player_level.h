@@ -24,12 +24,10 @@
 struct PlayerLevelTest : PlayLevelTest {
   player_t *p = nullptr;
   mobj_t *mo = nullptr;
-  int saved_prefs[2][NUMWEAPONS + 1];
 
   void SetUp() override
   {
     PlayLevelTest::SetUp();
-    memcpy(saved_prefs, weapon_preferences, sizeof(saved_prefs));
     player_bobbing = 1;
     weapon_recoil = 0;
     classic_bfg = 0;
@@ -40,16 +38,6 @@ struct PlayerLevelTest : PlayLevelTest {
     gametic = 0;
     paused = 0;
     menuactive = false;
-  }
-  void TearDown() override
-  {
-    memcpy(weapon_preferences, saved_prefs, sizeof(saved_prefs));
-    beta_emulation = false;
-    player_bobbing = 1;
-    weapon_recoil = 0;
-    classic_bfg = 0;
-    bfgcells = 40;
-    PlayLevelTest::TearDown();
   }
 
   // Loads the level with player 1 at its start holding fist and pistol.

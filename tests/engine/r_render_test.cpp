@@ -48,7 +48,12 @@ vornfix::Wad Iwad()
 // full-screen view from player 1's start and draws one frame.
 void RenderLevel(const vornfix::Level &level, const vornfix::Wad &extra = vornfix::Wad())
 {
+  // the view's screen and resolution are chosen before the engine is reset
+  byte *const screen = screens[0];
+  const int hi = hires;
   levelload::reset_engine();
+  screens[0] = screen;
+  hires = hi;
   I_GetTime = I_GetTime_RealTime;   // the frame polls the tic exchange
   playeringame[0] = true;
   vornfix::Wad wad = Iwad();

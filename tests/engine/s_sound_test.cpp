@@ -306,10 +306,12 @@ TEST_F(SoundControlTest, PitchOfLinksAndRandomPitches)
 TEST_F(SoundControlTest, SwitchedOffOrBadNumbers)
 {
   EXPECT_EXIT(S_StartSound(nullptr, 0), testing::ExitedWithCode(255), "Bad sfx #: 0");
-  EXPECT_EXIT(S_StartSound(nullptr, NUMSFX), testing::ExitedWithCode(255), "Bad sfx #: 114");
+  EXPECT_EXIT(S_StartSound(nullptr, NUMSFX), testing::ExitedWithCode(255),
+              "Bad sfx #: " + std::to_string(NUMSFX));
   EXPECT_EXIT(S_SetSfxVolume(128), testing::ExitedWithCode(255), "Attempt to set sfx volume at 128");
   EXPECT_EXIT(S_SetMusicVolume(17), testing::ExitedWithCode(255), "Attempt to set music volume at 17");
-  EXPECT_EXIT(S_ChangeMusic(NUMMUSIC, 0), testing::ExitedWithCode(255), "Bad music number 68");
+  EXPECT_EXIT(S_ChangeMusic(NUMMUSIC, 0), testing::ExitedWithCode(255),
+              "Bad music number " + std::to_string(NUMMUSIC));
 
   // a larger channel setting after start-up reaches no channel that was never made
   numChannels = 128;

@@ -98,9 +98,6 @@ struct StatusBar : testing::Test {
     sts_always_red = saved_always_red;
     sts_pct_always_gray = saved_pct_gray;
     sts_traditional_keys = saved_keys;
-    deathmatch = 0;
-    netgame = false;
-    levelload::free_level();
   }
 
   // Lumps a test puts over the fixture's.

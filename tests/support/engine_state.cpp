@@ -18,7 +18,9 @@
 #include <d_items.h>
 #include <d_main.h>
 #include <d_net.h>
+#include <d_title.h>
 #include <g_game.h>
+#include <hu_stuff.h>
 #include <i_net.h>
 #include <i_sound.h>
 #include <i_system.h>
@@ -26,6 +28,7 @@
 #include <info.h>
 #include <m_argv.h>
 #include <m_cheat.h>
+#include <m_defaults.h>
 #include <m_misc.h>
 #include <m_random.h>
 #include <am_map.h>
@@ -35,7 +38,11 @@
 #include <p_inter.h>
 #include <p_spec.h>
 #include <p_tick.h>
+#include <r_data.h>
 #include <r_main.h>
+#include <r_sky.h>
+#include <r_state.h>
+#include <r_things.h>
 #include <s_sound.h>
 #include <sounds.h>
 #include <v_video.h>
@@ -119,6 +126,21 @@ void take_copy()
     KEEP(*p->map1);
     KEEP(*p->map2);
   }
+  // the level and the renderer's tables, which live in the heap
+  KEEP(numvertexes); KEEP(vertexes); KEEP(numsegs); KEEP(segs); KEEP(numsectors);
+  KEEP(sectors); KEEP(numsubsectors); KEEP(subsectors); KEEP(numnodes); KEEP(nodes);
+  KEEP(numlines); KEEP(lines); KEEP(numsides); KEEP(sides);
+  KEEP(numtextures); KEEP(textures); KEEP(texturecolumnlump); KEEP(texturecolumnofs);
+  KEEP(texturecomposite); KEEP(texturecompositesize); KEEP(texturewidthmask);
+  KEEP(textureheight); KEEP(texturetranslation);
+  KEEP(firstflat); KEEP(lastflat); KEEP(numflats); KEEP(flattranslation);
+  KEEP(firstspritelump); KEEP(lastspritelump); KEEP(numspritelumps);
+  KEEP(spritewidth); KEEP(spriteoffset); KEEP(spritetopoffset);
+  KEEP(colormaps); KEEP(numcolormaps); KEEP(firstcolormaplump); KEEP(lastcolormaplump);
+  KEEP(main_tranmap); KEEP(sprites); KEEP(numsprites);
+  KEEP(skyflatnum); KEEP(skytexture); KEEP(skytexturemid);
+  // the fonts, pictures of the heap
+  KEEP(hu_font); KEEP(hu_font2); KEEP(hu_fontk); KEEP(hu_msgbg);
   // the command line
   KEEP(myargc); KEEP(myargv);
   // the tables a patch changes
@@ -156,6 +178,8 @@ void ResetEngineState(void)
     copied = true;
   }
 
+  G_SetFastParms(0);   // before the tables are put back: it remembers its change
+  AM_Shutdown();
   S_Shutdown();
   I_ShutdownSound();
   I_QuitNetwork();
@@ -168,6 +192,7 @@ void ResetEngineState(void)
   }
   P_FreeSecNodeList();
   Z_Close();
+  I_ForgetExitHandlers();
 
   for (const kept_t &k : kept())
     memcpy(k.where, k.bytes.data(), k.bytes.size());
