@@ -87,24 +87,7 @@ struct ForgedPacketTest : GameFixture {
     sent.clear();
     D_ResetNet();
   }
-  void TearDown() override
-  {
-    netcmd = I_NetCmd;
-    netgame = false;
-    netbuffer = nullptr;
-    vorncom = nullptr;
-    for (int i = 0; i < MAXNETNODES; i++)
-      nodeingame[i] = false;
-    if (opened) {
-      GameFixture::TearDown();
-      return;
-    }
-    Z_Close();
-    reset_game_globals();
-    I_GetTime = I_GetTime_Error;
-    myargc = 0;
-    myargv = nullptr;
-  }
+  void TearDown() override { netcmd = I_NetCmd; }
   static std::string deliver(const incoming_t &in)
   {
     inbox.push_back(in);

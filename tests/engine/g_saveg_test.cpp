@@ -297,7 +297,7 @@ TEST_F(SaveTest, EdgeCasesOfTheFormat)
     players[1].health = 4242;
     ASSERT_TRUE(load(0));
     c.check(*this, f, L);
-    TearDown();
+    ResetEngineState();
     SetUp();
   }
 }
@@ -473,7 +473,7 @@ TEST_F(SaveTest, QuestionsBeforeLoadingOtherData)
       } else {
         EXPECT_EQ(gameaction, ga_nothing);
       }
-      TearDown();
+      ResetEngineState();
       SetUp();
     }
   }
@@ -489,7 +489,7 @@ TEST_F(SaveTest, CommandLineLoadFallsBackToTheTitle)
   Bytes f = ReadBytes(slot_file(0));
   f[24] = 'X';   // another version
   WriteBytes(slot_file(0), f);
-  TearDown();
+  ResetEngineState();
   SetUp();
   open_saves(saved_wad());
   gamestate = GS_DEMOSCREEN;
@@ -645,7 +645,7 @@ TEST_F(SaveTest, HostileFilesAreRefusedOrEndInAClearError)
       EXPECT_EQ(gamestate, GS_LEVEL);
       tic(ScriptCmd(SAVE_TIC));   // and the game goes on
     }
-    TearDown();
+    ResetEngineState();
     SetUp();
   }
 }
@@ -685,7 +685,10 @@ TEST_F(SaveTest, DemoRecordedFromASavegamePlaysFromIt)
   ASSERT_EQ((int)recorded.size(), DEMO_TICS);
 
   // -loadgame 0 -playdemo fromsave: the demo file is one of the data files
-  GameFixture::TearDown();
+  char *const savedir = basesavegame, *const savename = savegamename;   // kept over the reset
+  ResetEngineState();
+  basesavegame = savedir;
+  savegamename = savename;
   forget_marks();
   set_args({});
   Z_Init();

@@ -39,6 +39,7 @@ inline int FakeTime(void)
 }
 
 struct GameFixture : testing::Test {
+  bool opened = false;   // open() has made the heap and the directory
 
   static void set_args(const std::vector<std::string> &args) { levelload::set_args(args); }
 
@@ -57,6 +58,7 @@ struct GameFixture : testing::Test {
   {
     set_args(args);
     Z_Init();
+    opened = true;
     gamemode = mode;
     hasbraklevels = mode == commercial;
     levelload::open_file(wad);
