@@ -58,6 +58,19 @@ FILE *M_FopenRegular(const char *name, const char *mode, int *notregular)
   return f;
 }
 
+// Ends a write through a temporary file: a whole write replaces the target,
+// a failed one leaves the target as it was and removes the temporary. The
+// result is whether the target now holds the new data; errno says why not.
+static int M_CommitTemp(int ok, const std::string &tmp, const char *name)
+{
+  if (ok && rename(tmp.c_str(), name) == 0)
+    return 1;
+  int err = errno;
+  unlink(tmp.c_str());
+  errno = err;
+  return 0;
+}
+
 // Writes through a temporary file beside the target, flushes it to the disk
 // and renames it over the target, so neither a failed write nor a crash
 // leaves a broken file in place of the old one. On failure errno tells why.
@@ -93,13 +106,7 @@ int M_WriteFile(const char *name, const void *source, int length)
       ok = 0;
     if (close(fd) != 0)
       ok = 0;
-    if (ok && rename(tmp.c_str(), name) != 0)
-      ok = 0;
-    if (!ok) {
-      int err = errno;
-      unlink(tmp.c_str());
-      errno = err;
-    }
+    ok = M_CommitTemp(ok, tmp, name);
   }
   I_EndRead();
   return ok;
@@ -271,13 +278,7 @@ int WriteBMPfile(const char *filename, const byte *data, int width, int height,
     ok = ok && M_SyncStream(f);
     if (fclose(f) != 0)
       ok = 0;
-    if (ok && rename(tmp.c_str(), filename) != 0)
-      ok = 0;
-    if (!ok) {
-      int err = errno;
-      unlink(tmp.c_str());
-      errno = err;
-    }
+    ok = M_CommitTemp(ok, tmp, filename);
   }
   I_EndRead();
   return ok;
