@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "state_hash.h"
 #include <info.h>
 #include <p_mobj.h>
 #include <d_title.h>
@@ -24,34 +25,19 @@ namespace {
 // streams and the level time. Pointer values never enter it.
 uint64_t PlayStateHash()
 {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&](int64_t v) {
-    h ^= (uint64_t)v;
-    h *= 1099511628211ull;
-  };
+  StateHash mix;
   for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
     if (th->function != (think_t)P_MobjThinker)
       continue;
     const mobj_t *mo = (const mobj_t *)th;
-    mix(mo->type);
-    mix(mo->x);
-    mix(mo->y);
-    mix(mo->z);
-    mix(mo->momx);
-    mix(mo->momy);
-    mix(mo->momz);
-    mix(mo->angle);
-    mix(mo->state ? mo->state - states : -1);
-    mix(mo->tics);
-    mix(mo->health);
-    mix(mo->flags);
+    MixMobjMotion(mix, mo);
   }
   for (int i = 0; i < NUMPRCLASS; i++)
     mix(rng.seed[i]);
   mix(rng.rndindex);
   mix(rng.prndindex);
   mix(leveltime);
-  return h;
+  return mix.h;
 }
 
 // The scripted input of tic t: walking, strafing, turning both ways, firing

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "state_hash.h"
 #include <am_map.h>
 #include <g_saveg.h>
 #include <info.h>
@@ -154,11 +155,7 @@ inline int mobj_index(const mobj_t *target)
 // the brain and the automap. Pointers enter only as indices.
 inline uint64_t PlayStateHash()
 {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&](int64_t v) {
-    h ^= (uint64_t)v;
-    h *= 1099511628211ull;
-  };
+  StateHash mix;
   auto sec = [](const sector_t *s) { return s ? s - sectors : -1; };
   for (int i = 0; i < MAXPLAYERS; i++) {
     const player_t *p = &players[i];
@@ -205,18 +202,7 @@ inline uint64_t PlayStateHash()
       continue;
     if (th->function == (think_t)P_MobjThinker) {
       const mobj_t *mo = (const mobj_t *)th;
-      mix(mo->type);
-      mix(mo->x);
-      mix(mo->y);
-      mix(mo->z);
-      mix(mo->momx);
-      mix(mo->momy);
-      mix(mo->momz);
-      mix(mo->angle);
-      mix(mo->state ? mo->state - states : -1);
-      mix(mo->tics);
-      mix(mo->health);
-      mix(mo->flags);
+      MixMobjMotion(mix, mo);
       mix(mo->movedir);
       mix(mo->movecount);
       mix(mo->reactiontime);
@@ -336,7 +322,7 @@ inline uint64_t PlayStateHash()
     mix(markpoints[i].x);
     mix(markpoints[i].y);
   }
-  return h;
+  return mix.h;
 }
 
 // Walking, strafing, turning both ways and firing in bursts.
