@@ -1,7 +1,8 @@
-// Monster AI: hearing, attack decisions, stepping and the choice of
-// direction, the search for targets, looking and chasing, the refire tests,
-// the lost-soul launcher, the arch-vile's search for corpses and the boss
-// brain's cubes. The other action routines of monsters are in p_actions.
+// Monster AI: attack decisions, stepping and the choice of direction, the
+// search for targets, looking and chasing, the refire tests, the lost-soul
+// launcher, the arch-vile's search for corpses and the boss brain's cubes.
+// The other action routines of monsters are in p_actions; hearing, facing
+// and the helpers every form of the AI shares are in p_aicommon.
 //
 // A monster's whole mind is in its mobj_t: target, lastenemy and threshold
 // say whom it fights and how stubbornly, movedir and movecount where it
@@ -36,114 +37,9 @@
 #include <s_sound.h>
 #include <sounds.h>
 
-const fixed_t xspeed[8] = {FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000, 0, 47000};
-const fixed_t yspeed[8] = {0, 47000, FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000};
-
-// Patched sizes and speeds can push sums past 32 bits; the game's numbers
-// wrap, so the arithmetic is done wide and wrapped back.
-int32_t P_Wrap(int64_t v)
-{
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-}
-
-int64_t P_Abs64(int64_t v)
-{
-  return v < 0 ? -v : v;
-}
-
-fixed_t P_DistanceTo(const mobj_t *from, const mobj_t *to)
-{
-  int64_t dx = P_Abs64(static_cast<int64_t>(to->x) - from->x);
-  int64_t dy = P_Abs64(static_cast<int64_t>(to->y) - from->y);
-  // The approximate distance of the movement code, kept in 64 bits so that
-  // two objects at opposite ends of a huge map do not overflow it.
-  int64_t d = dx < dy ? dx + dy - (dx >> 1) : dx + dy - (dy >> 1);
-  return P_Wrap(d);
-}
-
-boolean P_BothFriends(const mobj_t *a, const mobj_t *b)
-{
-  return (a->flags & b->flags & MF_FRIEND) != 0;
-}
-
-boolean P_OtherSide(const mobj_t *a, const mobj_t *b)
-{
-  return ((a->flags ^ b->flags) & MF_FRIEND) != 0;
-}
-
-// True once the object has been removed (its state reached S_NULL).
-boolean P_IsRemoved(const mobj_t *mo)
-{
-  return mo->thinker.function == reinterpret_cast<think_t>(P_RemoveThinkerDelayed);
-}
-
-//
-// Sound propagation
-//
-
-// Each sector is flooded once with the fewest sound-blocking lines crossed
-// to reach it. The fill keeps its own stack, so a long chain of sectors
-// does not exhaust the program's; the order of the visits does not change
-// which sectors end up reached nor how loudly.
-void P_RecursiveSound(sector_t *sec, int soundblocks, mobj_t *soundtarget)
-{
-  struct pending_t {
-    sector_t *sec;
-    int       blocks;
-  };
-  std::vector<pending_t> stack;
-  stack.push_back({sec, soundblocks});
-
-  while (!stack.empty()) {
-    pending_t p = stack.back();
-    stack.pop_back();
-    sector_t *s = p.sec;
-    if (s->validcount == validcount && s->soundtraversed <= p.blocks + 1)
-      continue;   // already reached as loudly
-    s->validcount = validcount;
-    s->soundtraversed = p.blocks + 1;
-    P_SetTarget(&s->soundtarget, soundtarget);
-
-    // Pushed in reverse so that the lines are taken in list order.
-    for (int i = s->linecount - 1; i >= 0; i--) {
-      line_t *check = s->lines[i];
-      if (!(check->flags & ML_TWOSIDED) || !check->frontsector || !check->backsector)
-        continue;
-      P_LineOpening(check);
-      if (openrange <= 0)
-        continue;   // a closed door
-      sector_t *other = check->frontsector == s ? check->backsector : check->frontsector;
-      if (!(check->flags & ML_SOUNDBLOCK))
-        stack.push_back({other, p.blocks});
-      else if (!p.blocks)
-        stack.push_back({other, 1});
-    }
-  }
-}
-
-void P_NoiseAlert(mobj_t *target, mobj_t *emitter)
-{
-  if (!emitter || !emitter->subsector)
-    return;
-  validcount++;
-  P_RecursiveSound(emitter->subsector->sector, 0, target);
-}
-
 //
 // Attack decisions
 //
-
-void A_FaceTarget(mobj_t *actor)
-{
-  if (!actor->target)
-    return;
-  actor->flags &= ~MF_AMBUSH;
-  actor->angle = R_PointToAngle2(actor->x, actor->y, actor->target->x, actor->target->y);
-  if (actor->target->flags & MF_SHADOW) {
-    int t = P_Random(pr_facetarget);
-    actor->angle += static_cast<angle_t>(t - P_Random(pr_facetarget)) << 21;
-  }
-}
 
 boolean P_CheckMeleeRange(mobj_t *actor)
 {
@@ -1125,11 +1021,6 @@ void A_VileTarget(mobj_t *actor)
 //
 // The boss brain's cubes
 //
-
-brain_t  brain;
-mobj_t **braintargets;
-int      numbraintargets;
-int      numbraintargets_alloc;
 
 void A_BrainSpit(mobj_t *actor)
 {

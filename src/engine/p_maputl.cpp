@@ -1,11 +1,7 @@
 // Geometric utilities of the play code: point and box sides, line openings,
-// linking objects into sectors and blockmap cells, the blockmap iterators
-// and path traversal through sorted intercepts.
-//
-// Blockmap cell lists live in blockmaplump: each is a leading word, line
-// numbers, then -1. P_SetupLevel guarantees every cell offset points at a
-// list inside the lump that ends with -1 and holds only valid line numbers,
-// so the iterators below read without further checks.
+// linking objects into sectors and blockmap cells, the blockmap object
+// iterator and path traversal through sorted intercepts. The blockmap line
+// walk is p_blocklines'.
 #include <stdlib.h>
 
 #include <vornstat.h>
@@ -194,29 +190,6 @@ void P_CellSpan(int64_t lo, int64_t hi, fixed_t org, int cells, int *first, int 
     b = a - 1;   // an empty span
   *first = static_cast<int>(a);
   *last = static_cast<int>(b);
-}
-
-boolean P_BlockLinesIterator(int x, int y, boolean (*func)(line_t *))
-{
-  if (x < 0 || y < 0 || x >= bmapwidth || y >= bmapheight)
-    return true;
-
-  const int32_t *list = blockmaplump + blockmap[y * bmapwidth + x];
-
-  // The leading word of each list is 0; the first engine read it as a line
-  // number, so its demos see linedef 0 in every cell.
-  if (demo_version >= 200)
-    list++;
-
-  for (; *list != -1; list++) {
-    line_t *ld = &lines[*list];
-    if (ld->validcount == validcount)
-      continue;
-    ld->validcount = validcount;
-    if (!func(ld))
-      return false;
-  }
-  return true;
 }
 
 boolean P_BlockThingsIterator(int x, int y, boolean (*func)(mobj_t *))

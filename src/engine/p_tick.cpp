@@ -4,7 +4,8 @@
 // prev/next) is the order in which the play tic runs them; new records go
 // at its tail, so a record added during the walk runs in the same walk.
 // The class rings (thinkerclasscap[], through cprev/cnext) sort the
-// records by kind so that the AI can search friends and enemies quickly.
+// records by kind so that the AI can search friends and enemies quickly;
+// which ring a record belongs in is p_thclass's.
 // Removal is deferred: P_RemoveThinker swaps in P_RemoveThinkerDelayed as
 // the record's routine, and that routine frees the record when the walk
 // next reaches it with no counted pointer (P_SetTarget) left to it. Only
@@ -26,45 +27,6 @@ thinker_t  thinkercap;
 thinker_t  thinkerclasscap[NUMTHCLASS];
 thinker_t *currentthinker;
 int        leveltime;
-
-void P_InitThinkers(void)
-{
-  for (int i = 0; i < NUMTHCLASS; i++)
-    thinkerclasscap[i].cprev = thinkerclasscap[i].cnext = &thinkerclasscap[i];
-  thinkercap.prev = thinkercap.next = &thinkercap;
-}
-
-static boolean P_IsMobjThinker(const thinker_t *thinker)
-{
-  return thinker->function == reinterpret_cast<think_t>(P_MobjThinker);
-}
-
-void P_UpdateThinker(thinker_t *thinker)
-{
-  int cls;
-  if (thinker->function == reinterpret_cast<think_t>(P_RemoveThinkerDelayed)) {
-    cls = th_delete;
-  } else if (P_IsMobjThinker(thinker)) {
-    const mobj_t *mo = reinterpret_cast<const mobj_t *>(thinker);
-    if (mo->health > 0 && ((mo->flags & MF_COUNTKILL) || mo->type == MT_SKULL))
-      cls = (mo->flags & MF_FRIEND) ? th_friends : th_enemies;
-    else
-      cls = th_misc;
-  } else {
-    cls = th_misc;
-  }
-
-  if (thinker->cnext) {
-    thinker->cnext->cprev = thinker->cprev;
-    thinker->cprev->cnext = thinker->cnext;
-  }
-
-  thinker_t *head = &thinkerclasscap[cls];
-  thinker->cnext = head;
-  thinker->cprev = head->cprev;
-  head->cprev->cnext = thinker;
-  head->cprev = thinker;
-}
 
 void P_AddThinker(thinker_t *thinker)
 {
