@@ -1,5 +1,6 @@
 // Shared support of the fuzz targets: fatal errors as exceptions, inputs
 // as files, small WAD files, a fresh heap for each input.
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -11,10 +12,17 @@
 #include <p_map.h>
 #include <z_zone.h>
 
+char fuzz_error_text[256];
+
 // Every call of I_Error from the engine objects arrives here (the targets
-// link with --wrap); the message is dropped, only the rejection matters.
-[[noreturn]] extern "C" void __wrap__Z7I_ErrorPKcz(const char *, ...)
+// link with --wrap); the message is kept for the targets that tell one
+// rejection from another.
+[[noreturn]] extern "C" void __wrap__Z7I_ErrorPKcz(const char *error, ...)
 {
+  va_list ap;
+  va_start(ap, error);
+  vsnprintf(fuzz_error_text, sizeof fuzz_error_text, error, ap);
+  va_end(ap);
   throw fuzz_error_t();
 }
 

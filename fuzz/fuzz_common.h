@@ -11,6 +11,9 @@
 // through the engine's own error path, which is the expected outcome.
 struct fuzz_error_t {};
 
+// The message of the last I_Error, as the program would have printed it.
+extern char fuzz_error_text[256];
+
 // The folder for the targets' files: $TMPDIR, or /tmp.
 std::string fuzz_temp_dir(void);
 

@@ -47,6 +47,8 @@ make_seeds() {
       "$mkwad" door "$corpus/door.wad" >/dev/null ;;
     map_fuzz)
       for f in room door step24; do "$mkwad" "$f" "$corpus/$f.wad" >/dev/null; done ;;
+    mapview_fuzz)
+      for f in room door ledge bench100-monsters; do "$mkwad" "$f" "$corpus/$f.wad" >/dev/null; done ;;
     texture_fuzz)
       "$mkwad" textures "$corpus/textures.wad" >/dev/null ;;
     patch_fuzz)
@@ -80,6 +82,15 @@ make_seeds() {
       # packet announcing a full command store
       printf '\x40\x12\x34\x56\x05\x07\x01\x02\x19\x00\x01\x00\x12\x34\x00\x01\xe7\x10\xff\x00\x00\x07\x61\x80' | seed tics
       { printf '\x20\x00\x00\x00\x02\x01\xcb\x0c'; zeros 96; } | seed setup ;;
+    exchange_fuzz)
+      # a set-up byte (two nodes, this machine player 1, one tic a command),
+      # then steps: the clock moves (0x04), node 1 sends tics 0-2 (0x02 and
+      # three bytes), the clock moves, node 1 asks for a resend, the packets
+      # are read (0x03), and a raw datagram with a made-up valid checksum
+      # (0x01, flags 0x80, 16 bytes: a packet of one command)
+      printf '\x00\x04\x02\x00\x03\x00\x04\x02\x10\x02\x01\x03\x01\x80\x10\x00\x00\x00\x00\x03\x03\x01\x01\x19\x00\x00\x00\x00\x00\x00\x00\x04' | seed two
+      # three nodes, this machine player 2, two tics a command, one extra tic
+      printf '\x35\x08\x02\x01\x02\x00\x0c\x02\x00\x21\x01\x02\x0e\x02\x00\x02\x03\x24' | seed three ;;
     demo_fuzz)
       # an old-format demo (version 109) and a current one (203): header,
       # a few tic commands, the end marker
