@@ -34,6 +34,7 @@ struct msecnode_t {
 #define USERANGE        (64 * FRACUNIT)
 #define MISSILERANGE    (32 * 64 * FRACUNIT)
 #define ORIG_FRICTION_FACTOR 2048        // move factor on a normal floor
+#define MAXGEAR         22               // slowest ledge push
 
 // Results of the last position test, valid right after the call that set
 // them.
@@ -62,6 +63,35 @@ extern fixed_t  aimslope;
 
 // Node list carried from P_UnsetThingPosition to P_SetThingPosition.
 extern msecnode_t *sector_list;
+
+// What p_map's walks hand the tests of p_move: the slide being turned, the
+// shooter and the height its shot starts at, the explosion, and the
+// re-fitting after a sector moved.
+extern mobj_t  *slidemo;
+extern fixed_t  tmxmove, tmymove;
+extern mobj_t  *shootthing;
+extern fixed_t  shootz;
+extern mobj_t  *bombspot;
+extern mobj_t  *bombsource;
+extern int      bombdamage;
+extern boolean  crushchange;  // damage what does not fit
+extern boolean  nofit;        // something did not fit
+
+// The box of an object of the given radius at (x, y), in tmbbox, and the
+// cells it covers when widened by margin.
+void    P_SetBox(fixed_t x, fixed_t y, fixed_t radius, fixed_t margin,
+                 int *xl, int *xh, int *yl, int *yh);
+// True when the box misses the line's box or lies wholly on one side of it.
+boolean P_BoxMissesLine(const fixed_t *box, const line_t *ld);
+// The end of a trace distance >> 16 units along angle from the object.
+void    P_TraceEnd(const mobj_t *t1, angle_t angle, fixed_t distance, fixed_t *x2, fixed_t *y2);
+
+// The tests p_map's walks call (p_move).
+boolean PIT_CheckLine(line_t *ld);
+boolean PIT_CheckThing(mobj_t *thing);
+void    P_HitSlideLine(line_t *ld);
+boolean PIT_RadiusAttack(mobj_t *thing);
+boolean PIT_ChangeSector(mobj_t *thing);
 
 boolean P_CheckPosition(mobj_t *thing, fixed_t x, fixed_t y);
 boolean P_TryMove(mobj_t *thing, fixed_t x, fixed_t y, int dropoff);
