@@ -228,16 +228,7 @@ void IdentifyVersion(void)
   basedefault = (char *)Z_Malloc(len, PU_STATIC, 0);
   snprintf(basedefault, len, "%s/%s.cfg", exedir, exename);
 
-  basesavegame = Z_Strdup(".", PU_STATIC, 0);
-  int p = M_CheckParm("-save");
-  if (p && p < myargc - 1) {
-    struct stat sbuf;
-    if (!stat(myargv[p + 1], &sbuf) && S_ISDIR(sbuf.st_mode)) {
-      Z_Free(basesavegame);
-      basesavegame = Z_Strdup(myargv[p + 1], PU_STATIC, 0);
-    } else
-      puts("Error: -save path does not exist, using current dir");
-  }
+  D_ChooseSaveDir();
 
   const char *found = FindIWADFile();
   if (!*found)

@@ -13,6 +13,10 @@
 // data file. Fatal when no IWAD is found or it is not one.
 void IdentifyVersion(void);
 
+// Sets basesavegame: "." or the existing directory named after "-save"
+// (with a message when it names none).
+void D_ChooseSaveDir(void);
+
 // The path of the IWAD, or an empty string.
 const char *FindIWADFile(void);
 

@@ -1,6 +1,7 @@
 // Start-up sequence and the main loop; the program name, data files and patch
-// files. The event ring (d_event), frame display (d_display), title sequence
-// (d_title) and title pages (d_page) are units of their own.
+// files. The entry (d_entry), the program's directory (d_exedir), the event
+// ring (d_event), frame display (d_display), title sequence (d_title) and
+// title pages (d_page) are units of their own.
 //
 // D_VornMain reads the command line in a fixed order, identifies the data,
 // loads the configuration, opens the data files, applies patches, starts
@@ -94,28 +95,6 @@ char title[128];
 
 // ---------------------------------------------------------------------------
 // Program name, data files and patches
-
-const char *D_VornExeDir(void)
-{
-  // Outside the zone heap: the name lives as long as the program, also
-  // across a heap started anew.
-  static char *base;
-  if (!base) {
-    const char *argv0 = myargc > 0 && myargv[0] ? myargv[0] : "";
-    base = strdup(*argv0 ? argv0 : ".");
-    if (!base)
-      I_Error("D_VornExeDir: out of memory");
-    char *p = base + strlen(base);
-    while (p > base && p[-1] != '/' && p[-1] != '\\')
-      p--;
-    if (p > base)
-      p--;
-    *p = 0;
-    if (!*base)
-      strcpy(base, ".");
-  }
-  return base;
-}
 
 const char *D_VornExeName(void)
 {
@@ -315,8 +294,7 @@ void D_VornMain(void)
 
   D_ProcessDehCommandLine();
 
-  beta_emulation = M_CheckParm("-beta") != 0;
-  SetBetaEmulation();
+  P_ReadBetaOption();
 
   nomonsters = clnomonsters = M_CheckParm("-nomonsters") != 0;
   respawnparm = clrespawnparm = M_CheckParm("-respawn") != 0;
@@ -334,13 +312,8 @@ void D_VornMain(void)
   if (devparm)
     printf("%s", s_D_DEVSTR);
 
-  if (M_CheckParm("-cdrom")) {
-    printf("%s", s_D_CDROM);
-    const char *name = D_VornExeName();
-    size_t len = strlen(name) + 18;
-    basedefault = (char *)Z_Malloc(len, PU_STATIC, 0);
-    snprintf(basedefault, len, "c:/vorndata/%s.cfg", name);
-  }
+  if (M_CheckParm("-cdrom"))
+    M_CdromDefaults();
 
   if ((p = M_CheckParm("-turbo"))) {
     int scale = 200;
@@ -357,14 +330,7 @@ void D_VornMain(void)
     sidemove[1] = sidemove[1] * scale / 100;
   }
 
-  if (beta_emulation) {
-    const char *dir = D_VornExeDir();
-    size_t len = strlen(dir) + 14;
-    char *s = (char *)Z_Malloc(len, PU_STATIC, 0);
-    snprintf(s, len, "%s/betagrph.wad", dir);
-    D_AddFile(s);
-    Z_Free(s);
-  }
+  P_AddBetaGraphics();
 
   if ((p = M_CheckParm("-file"))) {
     modifiedgame = true;
@@ -561,23 +527,4 @@ void D_VornMain(void)
   I_AtExit(D_QuitNetGame);
 
   D_VornLoop();
-}
-
-// ---------------------------------------------------------------------------
-// Entry
-
-extern "C" int SDL_main(int argc, char *argv[])
-{
-  myargc = argc;
-  myargv = argv;
-
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) == -1) {
-    puts("Failed to initialize SDL library.\n");
-    return -1;
-  }
-
-  Z_Init();
-  I_AtExit(I_Quit);
-
-  D_VornMain();
 }

@@ -1,5 +1,6 @@
 // Video and input platform layer over SDL2: the window, the 8-bit screen
-// with its palette, the frame presentation, and SDL input as game events.
+// with its palette, the frame presentation, the keyboard and the joystick.
+// The event poll that turns SDL input into game events is i_input.
 //
 // The game draws into screens[0], the pixels of `sdlscreen`, an 8-bit
 // surface of the physical screen size whose pitch equals its width. Each
@@ -57,7 +58,6 @@ static SDL_Texture *texture;
 static SDL_Surface *sdlscreen;
 static SDL_Surface *rgbbuffer;
 
-static int mousebuttons;            // bit 0 left, bit 1 right, bit 2 middle
 static int window_width, window_height;   // restored when leaving full screen
 static int lastfpstic;              // tic of the last frame, for the frame-rate dots
 
@@ -98,7 +98,7 @@ static void UpdateGrab(void)
   currently_grabbed = grab;
 }
 
-static void ToggleFullScreen(void)
+void I_ToggleFullScreen(void)
 {
   if (!screen)
     return;
@@ -238,116 +238,6 @@ void I_JoystickEvents(void)
   ev.data2 = AxisDirection(SDL_JoystickGetAxis(joystick_device, 0), joystickSens_x);
   ev.data3 = AxisDirection(SDL_JoystickGetAxis(joystick_device, 1), joystickSens_y);
   I_PostEvent(&ev);
-}
-
-//
-// Events
-//
-
-static void PostKey(evtype_t type, int key)
-{
-  if (key < 1 || key > 255)
-    return;
-  event_t ev = {type, key, 0, 0};
-  I_PostEvent(&ev);
-}
-
-static void HandleWindowEvent(const SDL_WindowEvent *w)
-{
-  if (!screen || w->windowID != SDL_GetWindowID(screen))
-    return;
-  switch (w->event) {
-  case SDL_WINDOWEVENT_MINIMIZED:   screenvisible = false; break;
-  case SDL_WINDOWEVENT_MAXIMIZED:
-  case SDL_WINDOWEVENT_RESTORED:    screenvisible = true; break;
-  case SDL_WINDOWEVENT_FOCUS_GAINED: window_focused = true; break;
-  case SDL_WINDOWEVENT_FOCUS_LOST:  window_focused = false; break;
-  default: break;
-  }
-}
-
-// Alt+Return switches full screen and is the game's neither on the way down
-// nor on the way up.
-static boolean IsFullScreenKey(const SDL_KeyboardEvent *k)
-{
-  return k->keysym.scancode == SDL_SCANCODE_RETURN && (k->keysym.mod & KMOD_ALT);
-}
-
-void I_GetEvent(void)
-{
-  SDL_Event sdlev;
-  boolean mouseevent = false;
-  int xmove = 0, ymove = 0;
-
-  while (SDL_PollEvent(&sdlev)) {
-    if (!window_focused
-        && (sdlev.type == SDL_MOUSEMOTION || sdlev.type == SDL_MOUSEBUTTONDOWN
-            || sdlev.type == SDL_MOUSEBUTTONUP))
-      continue;
-
-    switch (sdlev.type) {
-    case SDL_KEYDOWN:
-      if (IsFullScreenKey(&sdlev.key))
-        ToggleFullScreen();
-      else
-        PostKey(ev_keydown, I_TranslateKey(sdlev.key.keysym.scancode));
-      break;
-
-    case SDL_KEYUP:
-      if (!IsFullScreenKey(&sdlev.key))
-        PostKey(ev_keyup, I_TranslateKey(sdlev.key.keysym.scancode));
-      break;
-
-    case SDL_MOUSEMOTION:
-      if (use_mouse) {
-        xmove += sdlev.motion.xrel;
-        ymove += sdlev.motion.yrel;
-        mouseevent = true;
-      }
-      break;
-
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (use_mouse) {
-        int bit = sdlev.button.button == SDL_BUTTON_LEFT ? 1
-                : sdlev.button.button == SDL_BUTTON_MIDDLE ? 4 : 2;
-        boolean down = sdlev.type == SDL_MOUSEBUTTONDOWN;
-        if (down)
-          mousebuttons |= bit;
-        else
-          mousebuttons &= ~bit;
-        event_t ev = {down ? ev_keydown : ev_keyup, mousebuttons, 0, 0};
-        I_PostEvent(&ev);
-        mouseevent = true;
-      }
-      break;
-
-    case SDL_WINDOWEVENT:
-      HandleWindowEvent(&sdlev.window);
-      break;
-
-    case SDL_QUIT:
-      // The exit handlers save the configuration and shut down.
-      exit(0);
-
-    default:
-      break;
-    }
-  }
-
-  if (mouseevent) {
-    event_t ev = {ev_mouse, mousebuttons, xmove, -ymove};
-    I_PostEvent(&ev);
-  }
-
-  // Nothing to show or nothing to do: give the time back.
-  if (paused || !window_focused || !screenvisible)
-    SDL_Delay(1);
-}
-
-void I_StartTic(void)
-{
-  I_GetEvent();
 }
 
 void I_StartFrame(void)

@@ -66,6 +66,13 @@ int I_SetJoystickDevice(int n);
 
 void I_InitKeyboard(void);
 
+// Called when the "leds_always_off" setting changes.
+void I_ResetLEDs(void);
+
+// Switches between the window and the desktop full screen, keeping the
+// window's size for the way back.
+void I_ToggleFullScreen(void);
+
 // Disk-activity hooks around file reads and writes (nothing to show).
 void I_BeginRead(void);
 void I_EndRead(void);

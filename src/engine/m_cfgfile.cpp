@@ -1,12 +1,14 @@
 // Which configuration file the program reads and writes. A unit of its own
 // because programs name and report their file differently.
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 
 #include <m_misc.h>
 #include <d_main.h>
 #include <d_program.h>
+#include <d_texts.h>
 #include <m_argv.h>
 #include <vornstat.h>
 #include <w_wad.h>
@@ -27,4 +29,13 @@ void M_ChooseDefaultFile(void)
     defaultfile = Z_Strdup(name.c_str(), PU_STATIC, nullptr);
   }
   NormalizeSlashes(defaultfile);
+}
+
+void M_CdromDefaults(void)
+{
+  printf("%s", s_D_CDROM);
+  const char *name = D_VornExeName();
+  size_t len = strlen(name) + 18;
+  basedefault = (char *)Z_Malloc(len, PU_STATIC, 0);
+  snprintf(basedefault, len, "c:/vorndata/%s.cfg", name);
 }

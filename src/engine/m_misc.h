@@ -154,6 +154,8 @@ void       M_LoadDefaults(void);
 // Chooses the configuration file (defaultfile) the first time the defaults
 // are loaded: the one after "-config", else the program's own.
 void       M_ChooseDefaultFile(void);
+// After "-cdrom": reports the CD-ROM configuration and where it is kept.
+void       M_CdromDefaults(void);
 void       M_SaveDefaults(void);
 void       M_LoadOptions(void);
 default_t *M_LookupDefault(const char *name);

@@ -1,8 +1,14 @@
 // The beta emulation and the old BFG: the shared play code's routines that
 // name the rows of the beta lost soul, the beta items, the old BFG and the
 // beta plasma balls.
+#include <stdio.h>
+#include <string.h>
+
 #include <p_beta.h>
+#include <d_main.h>
 #include <d_player.h>
+#include <m_argv.h>
+#include <z_zone.h>
 #include <vornstat.h>
 #include <g_game.h>
 #include <sounds.h>
@@ -18,6 +24,24 @@
 
 // The beta lost soul gets its own states and a softer bite. Without the
 // beta emulation the two beta-only thing types cannot be placed by maps.
+void P_ReadBetaOption(void)
+{
+  beta_emulation = M_CheckParm("-beta") != 0;
+  SetBetaEmulation();
+}
+
+void P_AddBetaGraphics(void)
+{
+  if (!beta_emulation)
+    return;
+  const char *dir = D_VornExeDir();
+  size_t len = strlen(dir) + 14;
+  char *s = (char *)Z_Malloc(len, PU_STATIC, 0);
+  snprintf(s, len, "%s/betagrph.wad", dir);
+  D_AddFile(s);
+  Z_Free(s);
+}
+
 void SetBetaEmulation(void)
 {
   if (beta_emulation) {

@@ -11,8 +11,16 @@
 struct player_t;
 struct pspdef_t;
 
-// At start-up, after -beta is read: the beta lost soul's states and bite,
-// or, without the emulation, the beta-only items taken off the maps.
+// At start-up: reads -beta into beta_emulation and sets the tables for it
+// (SetBetaEmulation).
+void P_ReadBetaOption(void);
+
+// At start-up, before the -file files: adds the beta's graphics file
+// beside the program to the data files when the emulation is on.
+void P_AddBetaGraphics(void);
+
+// After -beta is read: the beta lost soul's states and bite, or, without
+// the emulation, the beta-only items taken off the maps.
 void SetBetaEmulation(void);
 
 // Picks up a beta-only item by its sprite: sets the player's message and

@@ -98,17 +98,6 @@ void ExtractFileBase(const char *path, char *dest)
   }
 }
 
-int W_FileLength(int handle)
-{
-  struct stat st;
-  if (fstat(handle, &st) == -1)
-    I_Error("W_FileLength: failure in fstat\n");
-  // Offsets in a WAD are signed 32-bit, so nothing beyond them is reachable.
-  if (st.st_size > 0x7fffffff)
-    I_Error("W_FileLength: file larger than 2 GiB\n");
-  return (int)st.st_size;
-}
-
 // Reads exactly n bytes at offset, or returns false.
 static bool read_at(int handle, void *dest, size_t n, off_t offset)
 {

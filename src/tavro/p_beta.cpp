@@ -3,6 +3,15 @@
 #include <p_beta.h>
 #include <d_player.h>
 
+// "-beta" is no option here: nothing is read and no graphics file added.
+void P_ReadBetaOption(void)
+{
+}
+
+void P_AddBetaGraphics(void)
+{
+}
+
 void SetBetaEmulation(void)
 {
 }
