@@ -135,3 +135,23 @@ TEST(TavroStartup, OptionsWithoutEffect)
     EXPECT_EQ(stat((run.dir + "/c:/vorndata").c_str(), &st) == 0, c.printed != nullptr);
   }
 }
+
+// Started by bare name, the program's directory is the working directory.
+TEST(TavroStartup, BareNameUsesTheWorkingDirectory)
+{
+  program_run_t run;
+  run.dir = MakeTempDir("tavro-bare");
+  CopyProgram(run.dir);
+  run.program = ProgramName();      // relative: found in the working directory
+  run.env = {"-VORNWADDIR", "HOME=" + MakeTempDir("tavro-home")};
+  minimal_iwad(MODE_COMMERCIAL).write(run.dir + "/freevorn1.wad");
+  run.args = {"-nosound"};
+  run.term_after = "ST_Init: Init status bar.";
+  run.term_delay = 1.0;
+  program_result_t r = RunProgram(run);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(r.has("IWAD found: ./freevorn1.wad\n")) << r.output;
+  EXPECT_TRUE(r.has("default file: " + run.dir + "/tavro.cfg\n")) << r.output;
+  struct stat st;
+  EXPECT_EQ(stat((run.dir + "/tavro.cfg").c_str(), &st), 0) << "settings written beside it";
+}
