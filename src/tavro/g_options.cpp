@@ -4,6 +4,7 @@
 // savegames and network starts of any program play here alike; the friend
 // distance keeps its built-in value and is still carried at 18 and 19.
 
+#include <string.h>
 #include <time.h>
 
 #include <g_game.h>
@@ -51,74 +52,75 @@ void G_ReloadDefaults(void)
   rngseed = (uint32_t)time(NULL);
 }
 
+// The block's one-byte settings by offset, for the writer and the reader
+// alike; the rows from 14 on are read from version 203 on. Offsets 4, 15
+// (helper dogs), 16 (old BFG), 17 (beta emulation) and 24 (dog jumping)
+// have no row: they are written as 0 and never read. The seed (10 to 13),
+// the friend distance (18, 19) and the compatibility flags (from 26) are
+// numbers of more than one byte or a run of them, written apart.
+struct option_byte_t {
+  int offset;
+  int *setting;
+};
+
+static const option_byte_t option_bytes[] = {
+  {0,  &monsters_remember},
+  {1,  &variable_friction},
+  {2,  &weapon_recoil},
+  {3,  &allow_pushers},
+  {5,  &player_bobbing},
+  {6,  &respawnparm},
+  {7,  &fastparm},
+  {8,  &nomonsters},
+  {9,  &demo_insurance},
+  {14, &monster_infighting},
+  {20, &monster_backing},
+  {21, &monster_avoid_hazards},
+  {22, &monster_friction},
+  {23, &help_friends},
+  {25, &monkeys},
+};
+
+#define FIRST_NEW_OFFSET 14    // rows read only from version 203 on
+#define COMP_OFFSET      26
+
 byte *G_WriteOptions(byte *p)
 {
-  byte *start = p;
-  *p++ = (byte)monsters_remember;
-  *p++ = (byte)variable_friction;
-  *p++ = (byte)weapon_recoil;
-  *p++ = (byte)allow_pushers;
-  *p++ = 0;
-  *p++ = (byte)player_bobbing;
-  *p++ = (byte)respawnparm;
-  *p++ = (byte)fastparm;
-  *p++ = (byte)nomonsters;
-  *p++ = (byte)demo_insurance;
-  *p++ = (byte)(rngseed >> 24);
-  *p++ = (byte)(rngseed >> 16);
-  *p++ = (byte)(rngseed >> 8);
-  *p++ = (byte)rngseed;
-  *p++ = (byte)monster_infighting;
-  *p++ = 0;                             // helper dogs
-  *p++ = 0;                             // old BFG
-  *p++ = 0;                             // beta emulation
-  *p++ = (byte)(friend_distance >> 8);
-  *p++ = (byte)friend_distance;
-  *p++ = (byte)monster_backing;
-  *p++ = (byte)monster_avoid_hazards;
-  *p++ = (byte)monster_friction;
-  *p++ = (byte)help_friends;
-  *p++ = 0;                             // dogs jumping down
-  *p++ = (byte)monkeys;
-  for (int i = 0; i < COMP_TOTAL; i++)
-    *p++ = comp[i] != 0;
-  while (p < start + GAME_OPTION_SIZE)
-    *p++ = 0;
-  if (p - start != GAME_OPTION_SIZE)
+  if (COMP_OFFSET + COMP_TOTAL > GAME_OPTION_SIZE)
     I_Error("G_WriteOptions: GAME_OPTION_SIZE is too small");
-  return p;
+  memset(p, 0, GAME_OPTION_SIZE);
+  for (const option_byte_t &o : option_bytes)
+    p[o.offset] = (byte)*o.setting;
+  p[10] = (byte)(rngseed >> 24);
+  p[11] = (byte)(rngseed >> 16);
+  p[12] = (byte)(rngseed >> 8);
+  p[13] = (byte)rngseed;
+  p[18] = (byte)(friend_distance >> 8);
+  p[19] = (byte)friend_distance;
+  for (int i = 0; i < COMP_TOTAL; i++)
+    p[COMP_OFFSET + i] = comp[i] != 0;
+  return p + GAME_OPTION_SIZE;
 }
 
 const byte *G_ReadOptions(const byte *p)
 {
-  const byte *start = p;
-  monsters_remember = p[0];
-  variable_friction = p[1];
-  weapon_recoil = p[2];
-  allow_pushers = p[3];
-  player_bobbing = p[5];
-  respawnparm = p[6];
-  fastparm = p[7];
-  nomonsters = p[8];
-  demo_insurance = p[9];
+  boolean all = demo_version >= 203;
+  for (const option_byte_t &o : option_bytes)
+    if (all || o.offset < FIRST_NEW_OFFSET)
+      *o.setting = p[o.offset];
   rngseed = (uint32_t)p[10] << 24 | (uint32_t)p[11] << 16 | (uint32_t)p[12] << 8 | p[13];
 
-  if (demo_version < 203) {
+  if (all) {
+    friend_distance = p[18] << 8 | p[19];
+    for (int i = 0; i < COMP_TOTAL; i++)
+      comp[i] = p[COMP_OFFSET + i];
+  } else {
+    // older blocks end at the seed: the rules those versions played by
     for (int i = 0; i < COMP_TOTAL; i++)
       comp[i] = compatibility;
     monster_infighting = 1;
     monster_backing = monster_avoid_hazards = monster_friction = help_friends = 0;
     monkeys = 0;
-  } else {
-    monster_infighting = p[14];
-    friend_distance = p[18] << 8 | p[19];
-    monster_backing = p[20];
-    monster_avoid_hazards = p[21];
-    monster_friction = p[22];
-    help_friends = p[23];
-    monkeys = p[25];
-    for (int i = 0; i < COMP_TOTAL; i++)
-      comp[i] = p[26 + i];
   }
-  return start + GAME_OPTION_SIZE;
+  return p + GAME_OPTION_SIZE;
 }

@@ -86,6 +86,52 @@ TEST(TavroOptions, WrittenBlockHasNoRemovedSettings)
   monkeys = 0;
 }
 
+// Every byte against the fixture's own encoder of the block: what the
+// shared engine writes for the same settings with the four removed ones 0,
+// and read back the same.
+TEST(TavroOptions, WholeBlockMatchesTheSharedLayoutLessFourSettings)
+{
+  DemoOptions o;
+  o.monsters_remember = 0, o.variable_friction = 1, o.weapon_recoil = 1, o.allow_pushers = 0;
+  o.player_bobbing = 0, o.respawnparm = 1, o.fastparm = 1, o.nomonsters = 1, o.demo_insurance = 1;
+  o.rngseed = 0xa1b2c3d4;
+  o.monster_infighting = 0, o.friend_distance = 0x1234, o.monster_backing = 1;
+  o.monster_avoid_hazards = 0, o.monster_friction = 0, o.help_friends = 0, o.monkeys = 1;
+  for (int i = 0; i < COMP_TOTAL; i++)
+    o.comp[i] = i % 3 == 0;
+  o.dogs = o.classic_bfg = o.beta_emulation = o.dog_jumping = 0;
+  Bytes want = make_options_block(o);
+  ASSERT_EQ(want.size(), (size_t)GAME_OPTION_SIZE);
+
+  monsters_remember = o.monsters_remember, variable_friction = o.variable_friction;
+  weapon_recoil = o.weapon_recoil, allow_pushers = o.allow_pushers, player_bobbing = o.player_bobbing;
+  respawnparm = o.respawnparm, fastparm = o.fastparm, nomonsters = o.nomonsters;
+  demo_insurance = o.demo_insurance, rngseed = o.rngseed, monster_infighting = o.monster_infighting;
+  friend_distance = o.friend_distance, monster_backing = o.monster_backing;
+  monster_avoid_hazards = o.monster_avoid_hazards, monster_friction = o.monster_friction;
+  help_friends = o.help_friends, monkeys = o.monkeys;
+  for (int i = 0; i < COMP_TOTAL; i++)
+    comp[i] = o.comp[i] ? 7 : 0;       // any set flag is written as 1
+  SetRemovedSettings(1);
+  byte block[GAME_OPTION_SIZE];
+  G_WriteOptions(block);
+  SetRemovedSettings(0);
+  EXPECT_EQ(Bytes(block, block + GAME_OPTION_SIZE), want);
+
+  // read into cleared settings, the same settings come back
+  monsters_remember = variable_friction = weapon_recoil = allow_pushers = player_bobbing = 9;
+  respawnparm = fastparm = nomonsters = demo_insurance = monster_infighting = 9;
+  friend_distance = monster_backing = monster_avoid_hazards = monster_friction = help_friends = monkeys = 9;
+  rngseed = 0;
+  demo_version = 203;
+  G_ReadOptions(want.data());
+  byte again[GAME_OPTION_SIZE];
+  G_WriteOptions(again);
+  EXPECT_EQ(Bytes(again, again + GAME_OPTION_SIZE), want);
+  EXPECT_EQ(rngseed, 0xa1b2c3d4u);
+  EXPECT_EQ(friend_distance, 0x1234);
+}
+
 TEST(TavroOptions, ReadBlockSkipsRemovedSettings)
 {
   DemoOptions o;
