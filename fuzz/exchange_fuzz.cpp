@@ -5,7 +5,10 @@
 // driver's decoder (its checksum made valid or left as it is); a packet an
 // honest peer would send arrives, with fuzzed start, count, resend tic,
 // flags and player; GetPackets reads what has arrived. The game runs every
-// tic whose commands all nodes have sent, as TryRunTics does.
+// tic whose commands all nodes have sent, as TryRunTics does. With bit 6 of
+// the set-up byte the game first starts as D_ArbitrateNetStart starts it,
+// from raw datagrams of the same form (set-up packets among them): a node
+// other than the key player's must take only settings its WADs can play.
 //
 // Findings besides memory faults: any fatal error other than the kill a
 // peer may ask for; this node or its player leaving the game; a node's
@@ -20,6 +23,8 @@
 #include <string.h>
 
 #include <deque>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <d_net.h>
@@ -28,6 +33,8 @@
 #include <g_game.h>
 #include <i_net.h>
 #include <i_system.h>
+#include "vornfix.h"
+#include <w_wad.h>
 
 namespace {
 
@@ -40,6 +47,8 @@ struct arrival_t {
 };
 
 std::deque<arrival_t> inbox;
+bool arbitrating;           // in D_ArbitrateNetStart: the clock runs on each read
+struct inbox_empty_t {};    // thrown when the start has read every datagram
 // A raw datagram, or a packet in the name of a player other than its
 // node's, was read since this was last cleared.
 bool foreign_read;
@@ -48,7 +57,7 @@ int now;   // the clock, in tics
 
 int FakeClock(void)
 {
-  return now;
+  return arbitrating ? now++ : now;
 }
 
 // A broken rule: the line of the check goes to standard error first.
@@ -83,6 +92,8 @@ int PlayerOf(int node)
 // tics, from a tic the store still holds. A get: the next arrival.
 void FuzzNetCmd(void)
 {
+  if (vorncom->command == CMD_SEND && arbitrating)
+    return;   // set-up packets, checked by the tests
   if (vorncom->command == CMD_SEND) {
     Check(vorncom->remotenode >= 1 && vorncom->remotenode < vorncom->numnodes);
     Check(netbuffer->numtics <= BACKUPTICS);
@@ -98,6 +109,8 @@ void FuzzNetCmd(void)
     return;
   }
   if (inbox.empty()) {
+    if (arbitrating)
+      throw inbox_empty_t();
     vorncom->remotenode = -1;
     return;
   }
@@ -245,7 +258,51 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
   fuzz_quiet_stdout();
   fuzz_empty_heap(false);
   I_GetTime = FakeClock;
+
+  // the levels a set-up packet may name: MAP01..MAP32 of a commercial IWAD
+  vornfix::IwadOptions opt;
+  opt.mode = vornfix::MODE_COMMERCIAL;
+  opt.graphics = opt.sprites = opt.sounds = opt.demos = false;
+  vornfix::Wad wad = vornfix::minimal_iwad(opt);
+  wad.kind = vornfix::IWAD;
+  static std::string iwad = fuzz_temp_dir() + "/vorn_exchangefuzz_" + std::to_string(getpid())
+                            + ".wad";
+  wad.write(iwad);
+  char *files[] = {iwad.data(), NULL};
+  W_InitMultipleFiles(files);
+  unlink(iwad.c_str());   // the directory keeps it open
+  gamemode = commercial;
   return 0;
+}
+
+// The start of the game: this node takes the key player's settings from
+// the datagrams, or (as the key player) waits for every node to answer.
+// False when the datagrams ran out first.
+static bool Arbitrate(reader_t &in)
+{
+  int count = 1 + (in.byte() & 7);
+  for (int i = 0; i < count && in.more(); i++)
+    RawDatagram(in);
+  arbitrating = true;
+  try {
+    D_ArbitrateNetStart();
+  } catch (const inbox_empty_t &) {
+    arbitrating = false;
+    return false;
+  } catch (...) {
+    arbitrating = false;
+    throw;
+  }
+  arbitrating = false;
+  inbox.clear();
+  if (consoleplayer) {
+    Check(startskill >= sk_baby && startskill <= sk_nightmare);
+    Check(deathmatch >= 0 && deathmatch <= 2);
+    char mapname[16];
+    G_MapName(mapname, sizeof mapname, startepisode, startmap);
+    Check(W_CheckNumForName(mapname) >= 0);
+  }
+  return true;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -287,6 +344,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   memset(before, 0, sizeof before);
 
   try {
+    if ((setup & 0x40) && !Arbitrate(in)) {
+      netgame = false;
+      netcmd = I_NetCmd;
+      return 0;
+    }
     while (in.more()) {
       int op = in.byte();
       switch (op & 3) {
@@ -330,7 +392,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
   } catch (const fuzz_error_t &) {
     // a peer may end the game by asking for it; nothing else may
-    if (strcmp(fuzz_error_text, "Killed by network driver")) {
+    // (the key player's settings may ask for beta emulation, which needs
+    // the option on this machine too)
+    if (strcmp(fuzz_error_text, "Killed by network driver")
+        && strcmp(fuzz_error_text, "The -beta option is required to play back beta emulation demos")) {
       fprintf(stderr, "exchange_fuzz: fatal error \"%s\"\n", fuzz_error_text);
       abort();
     }

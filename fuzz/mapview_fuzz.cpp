@@ -5,7 +5,8 @@
 // The renderer and play are set up as for a new level; the view from the
 // player's start is drawn, then the player walks, turns, uses and fires
 // for a few tics with a frame drawn after each. An odd input length draws
-// in the high resolution. Every input must either play its tics or be
+// in the high resolution; the next two bits of the length choose the view
+// size, from the full screen down to three steps smaller. Every input must either play its tics or be
 // rejected through I_Error; any memory fault, leak or hang is a finding.
 // MAPVIEW_FUZZ_VERBOSE=1 in the environment tells on standard error how
 // far each input got (to check a seed corpus).
@@ -135,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     skyflatnum = R_FlatNumForName(SKYFLATNAME);
     skytexture = R_TextureNumForName("SKY1");
     P_SetupLevel(1, 1, 0, sk_medium);
-    R_SetViewSize(11);
+    R_SetViewSize(11 - (int)((size >> 1) & 3));
     R_ExecuteSetViewSize();
 
     player_t *p = &players[0];

@@ -90,7 +90,12 @@ make_seeds() {
       # (0x01, flags 0x80, 16 bytes: a packet of one command)
       printf '\x00\x04\x02\x00\x03\x00\x04\x02\x10\x02\x01\x03\x01\x80\x10\x00\x00\x00\x00\x03\x03\x01\x01\x19\x00\x00\x00\x00\x00\x00\x00\x04' | seed two
       # three nodes, this machine player 2, two tics a command, one extra tic
-      printf '\x35\x08\x02\x01\x02\x00\x0c\x02\x00\x21\x01\x02\x0e\x02\x00\x02\x03\x24' | seed three ;;
+      printf '\x35\x08\x02\x01\x02\x00\x0c\x02\x00\x21\x01\x02\x0e\x02\x00\x02\x03\x24' | seed three
+      # the start first (set-up bit 6): this machine, player 2, takes the
+      # key player's set-up packet (skill 3, MAP01; the options block in
+      # the commands' room), then plays
+      { printf '\x41\x00\x80\x68\x20\x00\x00\x00\x02\x01\xcb\x0c'; zeros 96
+        printf '\x04\x02\x00\x03\x00\x04'; } | seed start ;;
     demo_fuzz)
       # an old-format demo (version 109) and a current one (203): header,
       # a few tic commands, the end marker
