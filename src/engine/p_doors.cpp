@@ -4,7 +4,7 @@
 // A door is its sector's ceilingdata from its start until its last move;
 // while it lives no other ceiling action and no second door starts there.
 // Only a manual door of the repeatable kinds may be turned round by using
-// its line again.
+// its line again. The remote locked doors are p_lockdoor's.
 #include <stdint.h>
 #include <string.h>
 
@@ -254,45 +254,6 @@ int EV_DoDoor(line_t *line, vldoor_e type)
   return rtn;
 }
 
-// Whether the player holds the card or the skull of a colour; else the
-// message and the grunt.
-static boolean has_key(player_t *player, int card, int skull, const char *message)
-{
-  if (player->cards[card] || player->cards[skull])
-    return true;
-  player->message = message;
-  S_StartSound(player->mo, sfx_oof);
-  return false;
-}
-
-int EV_DoLockedDoor(line_t *line, vldoor_e type, mobj_t *thing)
-{
-  player_t *player = thing->player;
-  if (!player)
-    return 0;
-
-  switch (line->special) {
-  case 99:
-  case 133:
-    if (!has_key(player, it_bluecard, it_blueskull, s_PD_BLUEO))
-      return 0;
-    break;
-  case 134:
-  case 135:
-    if (!has_key(player, it_redcard, it_redskull, s_PD_REDO))
-      return 0;
-    break;
-  case 136:
-  case 137:
-    if (!has_key(player, it_yellowcard, it_yellowskull, s_PD_YELLOWO))
-      return 0;
-    break;
-  default:
-    break;
-  }
-  return EV_DoDoor(line, type);
-}
-
 int EV_VerticalDoor(line_t *line, mobj_t *thing)
 {
   player_t *player = thing->player;
@@ -300,17 +261,17 @@ int EV_VerticalDoor(line_t *line, mobj_t *thing)
   switch (line->special) {
   case 26:
   case 32:
-    if (!player || !has_key(player, it_bluecard, it_blueskull, s_PD_BLUEK))
+    if (!player || !P_HasDoorKey(player, it_bluecard, it_blueskull, s_PD_BLUEK))
       return 0;
     break;
   case 27:
   case 34:
-    if (!player || !has_key(player, it_yellowcard, it_yellowskull, s_PD_YELLOWK))
+    if (!player || !P_HasDoorKey(player, it_yellowcard, it_yellowskull, s_PD_YELLOWK))
       return 0;
     break;
   case 28:
   case 33:
-    if (!player || !has_key(player, it_redcard, it_redskull, s_PD_REDK))
+    if (!player || !P_HasDoorKey(player, it_redcard, it_redskull, s_PD_REDK))
       return 0;
     break;
   default:

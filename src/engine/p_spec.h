@@ -263,6 +263,9 @@ void T_VerticalDoor(vldoor_t *door);
 
 int EV_VerticalDoor(line_t *line, mobj_t *thing);
 int EV_DoLockedDoor(line_t *line, vldoor_e type, mobj_t *thing);
+// Whether the player holds the card or the skull of a colour; else the
+// message and the grunt.
+boolean P_HasDoorKey(player_t *player, int card, int skull, const char *message);
 void P_SpawnDoorCloseIn30(sector_t *sec);
 void P_SpawnDoorRaiseIn5Mins(sector_t *sec, int secnum);
 
