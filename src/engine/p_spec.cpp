@@ -1,6 +1,8 @@
 // Line and sector specials: triggers and their dispatch to the movers,
-// sector neighbour searches, tag chains, animations, sector damage and the
-// level-start spawning of every special.
+// sector neighbour searches, tag chains, animations and the per-tic update.
+// The searches a program may vary are p_sectfind's, the sector effects on
+// players and the level-start spawning p_specsect's, and whether a dead
+// player may leave by an exit line p_exitrule's.
 //
 // Tag chains: every sector (and line) heads the chain of the bucket whose
 // number it is; bucket b lists, lower numbers first, the sectors whose tag
@@ -43,13 +45,6 @@ boolean levelFragLimit;
 int     levelFragLimitCount;
 boolean disable_nuke;
 
-// Sector type bits.
-enum {
-  DAMAGE_MASK   = 0x60,
-  DAMAGE_SHIFT  = 5,
-  SECRET_MASK   = 0x80,
-};
-
 // Bits shared by the generalized line types.
 enum {
   GEN_TRIGGER      = 0x0007,
@@ -68,18 +63,6 @@ static boolean demo_compatibility_now(void) { return demo_version < 200; }
 // ---------------------------------------------------------------------------
 // Neighbour searches
 
-sector_t *getNextSector(line_t *line, sector_t *sec)
-{
-  if (comp[comp_model] && !(line->flags & ML_TWOSIDED))
-    return NULL;
-  if (line->frontsector == sec) {
-    if (comp[comp_model] || line->backsector != sec)
-      return line->backsector;
-    return NULL;   // both sides face this sector: no neighbour over it
-  }
-  return line->frontsector;
-}
-
 side_t *getSide(int currentSector, int line, int side)
 {
   return &sides[sectors[currentSector].lines[line]->sidenum[side]];
@@ -90,14 +73,6 @@ sector_t *getSector(int currentSector, int line, int side)
   return getSide(currentSector, line, side)->sector;
 }
 
-int twoSided(int sector, int line)
-{
-  const line_t *l = sectors[sector].lines[line];
-  // The level loader clears the flag of a line without a back side, so
-  // both answers name a line whose back side exists.
-  return comp[comp_model] ? (l->flags & ML_TWOSIDED) != 0 : l->sidenum[1] != -1;
-}
-
 // The floor or the ceiling height of a sector.
 static fixed_t plane_height(const sector_t *sec, boolean ceiling)
 {
@@ -106,7 +81,7 @@ static fixed_t plane_height(const sector_t *sec, boolean ceiling)
 
 // The lowest (highest) floor or ceiling among the neighbours of sec, and
 // the starting height when no neighbour is lower (higher).
-static fixed_t find_surrounding(sector_t *sec, fixed_t height, boolean ceiling, boolean lowest)
+fixed_t P_SurroundingHeight(sector_t *sec, fixed_t height, boolean ceiling, boolean lowest)
 {
   for (int i = 0; i < sec->linecount; i++) {
     const sector_t *other = getNextSector(sec->lines[i], sec);
@@ -121,7 +96,7 @@ static fixed_t find_surrounding(sector_t *sec, fixed_t height, boolean ceiling, 
 
 // The next searches take the first neighbour beyond the height, then look
 // on from the following line for a closer one.
-static fixed_t find_next(sector_t *sec, fixed_t currentheight, boolean ceiling, boolean up)
+fixed_t P_NextHeight(sector_t *sec, fixed_t currentheight, boolean ceiling, boolean up)
 {
   for (int i = 0; i < sec->linecount; i++) {
     const sector_t *other = getNextSector(sec->lines[i], sec);
@@ -146,75 +121,28 @@ static fixed_t find_next(sector_t *sec, fixed_t currentheight, boolean ceiling, 
 
 fixed_t P_FindLowestFloorSurrounding(sector_t *sec)
 {
-  return find_surrounding(sec, sec->floorheight, false, true);
+  return P_SurroundingHeight(sec, sec->floorheight, false, true);
 }
 
 fixed_t P_FindHighestFloorSurrounding(sector_t *sec)
 {
-  return find_surrounding(sec, comp[comp_model] ? -500 * FRACUNIT : -32000 * FRACUNIT, false,
+  return P_SurroundingHeight(sec, comp[comp_model] ? -500 * FRACUNIT : -32000 * FRACUNIT, false,
                           false);
 }
 
 fixed_t P_FindNextHighestFloor(sector_t *sec, int currentheight)
 {
-  return find_next(sec, currentheight, false, true);
-}
-
-fixed_t P_FindNextLowestFloor(sector_t *sec, int currentheight)
-{
-  return find_next(sec, currentheight, false, false);
+  return P_NextHeight(sec, currentheight, false, true);
 }
 
 fixed_t P_FindNextLowestCeiling(sector_t *sec, int currentheight)
 {
-  return find_next(sec, currentheight, true, false);
+  return P_NextHeight(sec, currentheight, true, false);
 }
 
 fixed_t P_FindNextHighestCeiling(sector_t *sec, int currentheight)
 {
-  return find_next(sec, currentheight, true, true);
-}
-
-fixed_t P_FindLowestCeilingSurrounding(sector_t *sec)
-{
-  return find_surrounding(sec, comp[comp_model] ? INT_MAX : 32000 * FRACUNIT, true, true);
-}
-
-fixed_t P_FindHighestCeilingSurrounding(sector_t *sec)
-{
-  return find_surrounding(sec, comp[comp_model] ? 0 : -32000 * FRACUNIT, true, false);
-}
-
-static fixed_t texture_height(int tex, fixed_t current)
-{
-  if (tex >= 0 && tex < numtextures && textureheight[tex] < current)
-    return textureheight[tex];
-  return current;
-}
-
-// The height of the shortest lower (upper) texture on the two-sided lines
-// of sector secnum; textures missing from the table do not count.
-static fixed_t find_shortest(int secnum, boolean upper)
-{
-  fixed_t minsize = comp[comp_model] ? INT_MAX : 32000 << FRACBITS;
-  const sector_t *sec = &sectors[secnum];
-  for (int i = 0; i < sec->linecount; i++)
-    if (twoSided(secnum, i))
-      for (int side = 0; side < 2; side++) {
-        const side_t *sd = getSide(secnum, i, side);
-        minsize = texture_height(upper ? sd->toptexture : sd->bottomtexture, minsize);
-      }
-  return minsize;
-}
-
-fixed_t P_FindShortestTextureAround(int secnum)
-{
-  return find_shortest(secnum, false);
-}
-
-fixed_t P_FindShortestUpperAround(int secnum)
-{
-  return find_shortest(secnum, true);
+  return P_NextHeight(sec, currentheight, true, true);
 }
 
 // The other sector of the first two-sided line of sector secnum whose
@@ -328,24 +256,6 @@ boolean P_WasSecret(const sector_t *sec)
   return sec->oldspecial == 9 || (sec->oldspecial & SECRET_MASK);
 }
 
-int P_CheckTag(const line_t *line)
-{
-  if (comp[comp_zerotags] || line->tag)
-    return 1;
-  switch (line->special) {
-    // manual doors, light changes, thing teleporters, exits, wall scrollers
-    case 1: case 11: case 12: case 13: case 17: case 26: case 27: case 28:
-    case 31: case 32: case 33: case 34: case 35: case 39: case 48: case 51:
-    case 52: case 79: case 80: case 81: case 85: case 97: case 104: case 117:
-    case 118: case 124: case 125: case 126: case 138: case 139: case 156: case 157:
-    case 169: case 170: case 171: case 172: case 173: case 174:
-    case 192: case 193: case 194: case 195: case 197: case 198:
-    case 207: case 208: case 209: case 210:
-      return 1;
-  }
-  return 0;
-}
-
 // ---------------------------------------------------------------------------
 // Animated flats and wall textures
 
@@ -434,72 +344,6 @@ void P_InitPicAnims(void)
 // ---------------------------------------------------------------------------
 // Sector specials
 
-void P_PlayerInSpecialSector(player_t *player)
-{
-  sector_t *sector = player->mo->subsector->sector;
-  if (player->mo->z != sector->floorheight)
-    return;   // only a body on the floor feels it
-
-  if (sector->special < 32) {
-    switch (sector->special) {
-      case 5:
-        if (!disable_nuke && !player->powers[pw_ironfeet] && !(leveltime & 0x1f))
-          P_DamageMobj(player->mo, NULL, NULL, 10);
-        break;
-      case 7:
-        if (!disable_nuke && !player->powers[pw_ironfeet] && !(leveltime & 0x1f))
-          P_DamageMobj(player->mo, NULL, NULL, 5);
-        break;
-      case 16:
-      case 4:
-        if (!disable_nuke && (!player->powers[pw_ironfeet] || P_Random(pr_slimehurt) < 5) &&
-            !(leveltime & 0x1f))
-          P_DamageMobj(player->mo, NULL, NULL, 20);
-        break;
-      case 9:
-        player->secretcount++;
-        sector->special = 0;
-        break;
-      case 11:
-        if (!disable_nuke) {
-          if (comp[comp_god])
-            player->cheats &= ~CF_GODMODE;
-          if (!(leveltime & 0x1f))
-            P_DamageMobj(player->mo, NULL, NULL, 20);
-          if (player->health <= 10)
-            G_ExitLevel();
-        }
-        break;
-      default:
-        break;
-    }
-    return;
-  }
-
-  if (!disable_nuke) {
-    switch ((sector->special & DAMAGE_MASK) >> DAMAGE_SHIFT) {
-      case 1:
-        if (!player->powers[pw_ironfeet] && !(leveltime & 0x1f))
-          P_DamageMobj(player->mo, NULL, NULL, 5);
-        break;
-      case 2:
-        if (!player->powers[pw_ironfeet] && !(leveltime & 0x1f))
-          P_DamageMobj(player->mo, NULL, NULL, 10);
-        break;
-      case 3:
-        if ((!player->powers[pw_ironfeet] || P_Random(pr_slimehurt) < 5) && !(leveltime & 0x1f))
-          P_DamageMobj(player->mo, NULL, NULL, 20);
-        break;
-    }
-  }
-  if (sector->special & SECRET_MASK) {
-    player->secretcount++;
-    sector->special &= ~SECRET_MASK;
-    if (sector->special < 32)
-      sector->special = 0;
-  }
-}
-
 // ---------------------------------------------------------------------------
 // Per-tic update and level start
 
@@ -544,105 +388,6 @@ void P_UpdateSpecials(void)
     }
     S_StartSound(reinterpret_cast<const mobj_t *>(b->soundorg), sfx_swtchn);
     memset(b, 0, sizeof(*b));
-  }
-}
-
-// The number after option name on the command line, or fallback when the
-// option is absent or last.
-static int option_number(int p, int fallback)
-{
-  return p && p < myargc - 1 ? atoi(myargv[p + 1]) : fallback;
-}
-
-void P_SpawnSpecials(void)
-{
-  levelTimer = false;
-  int p = M_CheckParm("-avg");
-  if (p && deathmatch) {
-    levelTimer = true;
-    levelTimeCount = 20 * 60 * TICRATE;
-  }
-  p = M_CheckParm("-timer");
-  if (p && deathmatch && p < myargc - 1) {
-    // A timer of no minutes would count past 0 and never end the level;
-    // one too long for the counter is cut to the longest it holds.
-    int minutes = option_number(p, 0);
-    if (minutes > 0) {
-      levelTimer = true;
-      levelTimeCount = minutes < INT_MAX / (60 * TICRATE) ? minutes * 60 * TICRATE : INT_MAX;
-    }
-  }
-
-  levelFragLimit = false;
-  p = M_CheckParm("-frags");
-  if (p && deathmatch) {
-    levelFragLimit = true;
-    levelFragLimitCount = option_number(p, 10);
-    if (levelFragLimitCount <= 0)
-      levelFragLimitCount = 10;
-  }
-
-  for (int i = 0; i < numsectors; i++) {
-    sector_t *sector = &sectors[i];
-    if (!sector->special)
-      continue;
-    if (sector->special & SECRET_MASK)
-      totalsecret++;
-    switch (sector->special & 31) {
-      case 1:  P_SpawnLightFlash(sector); break;
-      case 2:  P_SpawnStrobeFlash(sector, 15, 0); break;
-      case 3:  P_SpawnStrobeFlash(sector, 35, 0); break;
-      case 4:
-        P_SpawnStrobeFlash(sector, 15, 0);
-        sector->special |= 3 << DAMAGE_SHIFT;   // a 20-point damage sector
-        break;
-      case 8:  P_SpawnGlowingLight(sector); break;
-      case 9:
-        if (sector->special < 32)
-          totalsecret++;
-        break;
-      case 10: P_SpawnDoorCloseIn30(sector); break;
-      case 12: P_SpawnStrobeFlash(sector, 35, 1); break;
-      case 13: P_SpawnStrobeFlash(sector, 15, 1); break;
-      case 14: P_SpawnDoorRaiseIn5Mins(sector, i); break;
-      case 17: P_SpawnFireFlicker(sector); break;
-      default: break;
-    }
-  }
-
-  P_RemoveAllActiveCeilings();
-  P_RemoveAllActivePlats();
-  memset(buttonlist, 0, sizeof(buttonlist));
-
-  P_InitTagLists();
-  P_SpawnScrollers();
-  P_SpawnFriction();
-  P_SpawnPushers();
-
-  for (int i = 0; i < numlines; i++) {
-    line_t *line = &lines[i];
-    int s;
-    switch (line->special) {
-      case 213:   // the floor takes the light of the line's front sector
-        for (s = -1; (s = P_FindSectorFromLineTag(line, s)) >= 0;)
-          sectors[s].floorlightsec = (int32_t)(line->frontsector - sectors);
-        break;
-      case 242:   // fake floor and ceiling heights
-        for (s = -1; (s = P_FindSectorFromLineTag(line, s)) >= 0;)
-          sectors[s].heightsec = (int32_t)(line->frontsector - sectors);
-        break;
-      case 261:   // the ceiling takes the light of the line's front sector
-        for (s = -1; (s = P_FindSectorFromLineTag(line, s)) >= 0;)
-          sectors[s].ceilinglightsec = (int32_t)(line->frontsector - sectors);
-        break;
-      case 271:   // the sky comes from the line's upper texture
-      case 272:
-        for (s = -1; (s = P_FindSectorFromLineTag(line, s)) >= 0;)
-          sectors[s].sky = (int32_t)((uint32_t)i | 0x80000000u);
-        break;
-      default:
-        break;
-    }
   }
 }
 
@@ -740,11 +485,6 @@ static void once_b(line_t *line, int worked)
     line->special = 0;
 }
 
-static boolean dead_player_may_not_exit(const mobj_t *thing)
-{
-  return thing->player && thing->player->health <= 0 && !comp[comp_zombie];
-}
-
 void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing)
 {
   if (!thing->player) {
@@ -810,7 +550,7 @@ void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing)
       break;
     case 44:  once_a(line, EV_DoCeiling(line, lowerAndCrush)); break;
     case 52:  // exit, never used up
-      if (!dead_player_may_not_exit(thing))
+      if (!P_DeadPlayerBarred(thing, false))
         G_ExitLevel();
       break;
     case 53:  once_a(line, EV_DoPlat(line, perpetualRaise, 0)); break;
@@ -827,7 +567,7 @@ void P_CrossSpecialLine(line_t *line, int side, mobj_t *thing)
     case 119: once_a(line, EV_DoFloor(line, raiseFloorToNearest)); break;
     case 121: once_a(line, EV_DoPlat(line, blazeDWUS, 0)); break;
     case 124: // secret exit, never used up
-      if (!dead_player_may_not_exit(thing))
+      if (!P_DeadPlayerBarred(thing, false))
         G_SecretExitLevel();
       break;
     case 125: // teleports monsters only
@@ -1063,7 +803,7 @@ boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side)
     case 7:   s1(line, EV_BuildStairs(line, build8)); break;
     case 9:   s1(line, EV_DoDonut(line)); break;
     case 11:  // exit
-      if (dead_player_may_not_exit(thing)) {
+      if (P_DeadPlayerBarred(thing, true)) {
         S_StartSound(thing, sfx_noway);
         return false;
       }
@@ -1084,7 +824,7 @@ boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side)
     case 49:  s1(line, EV_DoCeiling(line, crushAndRaise)); break;
     case 50:  s1(line, EV_DoDoor(line, doorClose)); break;
     case 51:  // secret exit
-      if (dead_player_may_not_exit(thing)) {
+      if (P_DeadPlayerBarred(thing, true)) {
         S_StartSound(thing, sfx_noway);
         return false;
       }
@@ -1285,13 +1025,13 @@ void P_ShootSpecialLine(mobj_t *thing, line_t *line)
         P_ChangeSwitchTexture(line, 0);
       break;
     case 197: // exit
-      if (demo_compatibility_now() || dead_player_may_not_exit(thing))
+      if (demo_compatibility_now() || P_DeadPlayerBarred(thing, false))
         break;
       P_ChangeSwitchTexture(line, 0);
       G_ExitLevel();
       break;
     case 198: // secret exit
-      if (demo_compatibility_now() || dead_player_may_not_exit(thing))
+      if (demo_compatibility_now() || P_DeadPlayerBarred(thing, false))
         break;
       P_ChangeSwitchTexture(line, 0);
       G_SecretExitLevel();

@@ -30,6 +30,21 @@ boolean P_UseSpecialLine(mobj_t *thing, line_t *line, int side);
 // Whether the line may act with its tag (tag 0 acts only for the types
 // that need none, or with comp_zerotags).
 int P_CheckTag(const line_t *line);
+// The lowest (highest) floor or ceiling among the neighbours of sec, or
+// height when none is lower (higher); the nearest one past currentheight
+// going up (down), or currentheight.
+fixed_t P_SurroundingHeight(sector_t *sec, fixed_t height, boolean ceiling, boolean lowest);
+fixed_t P_NextHeight(sector_t *sec, fixed_t currentheight, boolean ceiling, boolean up);
+// Whether the dead player thing may not exit by a line it walked over or
+// shot (used false) or used (used true).
+boolean P_DeadPlayerBarred(const mobj_t *thing, boolean used);
+
+// Sector type bits.
+enum {
+  DAMAGE_MASK   = 0x60,
+  DAMAGE_SHIFT  = 5,
+  SECRET_MASK   = 0x80,
+};
 
 // Tag hash chains, rebuilt at each level start. The next sector (line)
 // after number start whose tag is line's tag, or -1; start -1 begins the
