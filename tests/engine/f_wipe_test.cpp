@@ -6,6 +6,7 @@
 #include <f_wipe.h>
 #include <m_random.h>
 #include <v_video.h>
+#include "resolutions.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ int StepOffset(int o, int height)
 
 TEST_F(Wipe, MeltSlidesEveryStripByItsDelayAndSpeedAndEndsOnTheNewScreen)
 {
-  for (int hi = 0; hi <= 1; hi++) {
+  for (int hi : Resolutions()) {
     SCOPED_TRACE(hi ? "high resolution" : "low resolution");
     Open(hi);
     Paint(OldPixel, hi);

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "resolutions.h"
 #include <v_video.h>
 #include <w_wad.h>
 #include <z_zone.h>
@@ -185,6 +186,8 @@ TEST_F(VideoScreens, PostsAreCutAtThePictureHeight)
 
 TEST_F(VideoScreens, HighResolutionDrawsTwoByTwoBlocks)
 {
+  if (!vornprogram.hires)
+    GTEST_SKIP() << "the program has no high resolution";
   Open(1);
   ASSERT_EQ(V_ScreenWidth(), 640);
   ASSERT_EQ(V_ScreenHeight(), 400);
@@ -233,6 +236,8 @@ TEST_F(VideoScreens, TranslationMapsEveryPixelExceptForRed)
   EXPECT_EQ(translated, screen0);
   cr_red = saved;
 
+  if (!vornprogram.hires)
+    return;
   Open(1);
   V_DrawPatchTranslated(0, 0, 0, P(pic), invert);
   EXPECT_EQ(At(1, 1), 245);
@@ -293,7 +298,7 @@ TEST(VideoPictures, ColumnsSharingPostsAreCheckedOnce)
 
 TEST_F(VideoScreens, CopyRectInBothResolutions)
 {
-  for (int hi : {0, 1}) {
+  for (int hi : Resolutions()) {
     Open(hi);
     int w = V_ScreenWidth();
     for (int i = 0; i < w * V_ScreenHeight(); i++)
@@ -323,6 +328,8 @@ TEST_F(VideoScreens, BlockWriteAndReadBack)
   V_DrawBlock(0, 0, 0, 0, 5, block);   // width 0 writes nothing
   EXPECT_EQ(CountNot(screen0, BG), 6);
 
+  if (!vornprogram.hires)
+    return;
   Open(1);
   V_DrawBlock(1, 1, 0, 3, 2, block);
   struct { int x, y; byte want; } cases[] = {
@@ -367,12 +374,14 @@ TEST_F(VideoScreens, InitAgainGivesFreshZeroedScreens)
   screens[4] = four;
   hires = 1;
   V_Init();
+  // a program without high resolution stays at 320x200 whatever it asks
+  const int size = vornprogram.hires ? 640 * 400 : 320 * 200;
   EXPECT_EQ(screens[0], zero);
   EXPECT_EQ(screens[4], four);
-  EXPECT_EQ(screens[2], screens[1] + 256000);
-  EXPECT_EQ(screens[3], screens[2] + 256000);
+  EXPECT_EQ(screens[2], screens[1] + size);
+  EXPECT_EQ(screens[3], screens[2] + size);
   for (int s = 1; s <= 3; s++)
-    for (int i = 0; i < 256000; i += 997)
+    for (int i = 0; i < size; i += 997)
       ASSERT_EQ(screens[s][i], 0) << s << " " << i;
 }
 
