@@ -161,45 +161,48 @@ static void release(memblock_t *block)
   free(block);
 }
 
-// Frees every cached block that has an owner to tell; true when one went.
-static boolean purge_cache(void)
+// Frees the blocks of tags low to high (only those with an owner when
+// owned_only); true when one went. Every owner is told before any block
+// goes, since an owner pointer may live in another of the blocks.
+static boolean release_tags(int low, int high, boolean owned_only, const char *file, int line)
 {
-  memblock_t *block = blockbytag[PU_CACHE];
-  if (!block)
-    return false;
-  size_t n = 0;
-  for (memblock_t *b = block; n++, (b = b->next) != block; )
-    ;
-  boolean freed = false;
-  while (n--) {
-    memblock_t *next = block->next;
-    if (block->user) {
-      release(block);
-      freed = true;
-    }
-    block = next;
+  boolean any = false;
+  for (int tag = low; tag <= high; tag++) {
+    memblock_t *block = blockbytag[tag];
+    if (block)
+      do {
+        if (block->user) {
+          *block->user = NULL;
+          any = true;
+        } else if (!owned_only)
+          any = true;
+        block = block->next;
+      } while (block != blockbytag[tag]);
   }
-  return freed;
+  for (int tag = low; tag <= high; tag++) {
+    memblock_t *block = blockbytag[tag];
+    if (!block)
+      continue;
+    size_t n = 0;
+    for (memblock_t *b = block; n++, (b = b->next) != block; )
+      ;
+    while (n--) {
+      memblock_t *next = block->next;
+      if (!owned_only || block->user) {
+        if (file)
+          Z_RecordHistory(free_history, file, line);
+        block->user = NULL;
+        release(block);
+      }
+      block = next;
+    }
+  }
+  return any;
 }
 
 void Z_Close(void)
 {
-  // Every owner learns first, since an owner pointer may itself live in
-  // another block.
-  for (int tag = 0; tag < PU_MAX; tag++) {
-    memblock_t *block = blockbytag[tag];
-    if (block)
-      do {
-        if (block->user)
-          *block->user = NULL;
-        block = block->next;
-      } while (block != blockbytag[tag]);
-  }
-  for (int tag = 0; tag < PU_MAX; tag++)
-    while (memblock_t *block = blockbytag[tag]) {
-      block->user = NULL;
-      release(block);
-    }
+  release_tags(PU_FREE, PU_MAX - 1, false, nullptr, 0);
   static_memory = purgable_memory = 0;
   zone_balance = 0;
 }
@@ -223,7 +226,7 @@ void *(Z_Malloc)(size_t size, int tag, void **user, const char *file, int line)
 
   memblock_t *block;
   while (!(block = (memblock_t *)zone_system_alloc(size + HEADER_SIZE)))
-    if (!purge_cache())
+    if (!release_tags(PU_CACHE, PU_CACHE, true, nullptr, 0))
       I_Error("Z_Malloc: Failure trying to allocate %lu bytes\nSource: %s:%d",
               (unsigned long)size, file, line);
 
@@ -256,11 +259,7 @@ void (Z_FreeTags)(int lowtag, int hightag, const char *file, int line)
     lowtag = PU_STATIC;
   if (hightag > PU_CACHE)
     hightag = PU_CACHE;
-  for (int tag = lowtag; tag <= hightag; tag++)
-    while (memblock_t *block = blockbytag[tag]) {
-      Z_RecordHistory(free_history, file, line);
-      release(block);
-    }
+  release_tags(lowtag, hightag, false, file, line);
 }
 
 void (Z_ChangeTag)(void *ptr, int tag, const char *file, int line)

@@ -106,6 +106,39 @@ TEST_F(TavroZone, FreeTagsTakesTheRangeOfRealTags)
   }
 }
 
+// An owner pointer may live in another block that goes in the same call
+// (a directory of cached lumps, freed with the lumps): every owner is told
+// before any block goes, so nothing is written into freed memory (the
+// sanitizer build sees it if it were).
+TEST_F(TavroZone, OwnersInsideFreedBlocksAreToldFirst)
+{
+  struct {
+    int holder_tag, held_tag;
+    bool free_tags;      // Z_FreeTags over both, else running out of memory
+  } cases[] = {
+    {PU_LEVEL, PU_LEVEL, true},
+    {PU_STATIC, PU_CACHE, true},
+    {PU_CACHE, PU_CACHE, false},
+  };
+  for (auto &c : cases) {
+    Z_Close();
+    void *holder_owner = nullptr;
+    void **holder = (void **)Z_Malloc(4 * sizeof(void *), c.holder_tag, &holder_owner);
+    for (int i = 0; i < 4; i++)
+      Z_Malloc(100, c.held_tag, &holder[i]);
+    if (c.free_tags)
+      Z_FreeTags(PU_STATIC, PU_CACHE);
+    else {
+      zone_system_alloc = Refusing;
+      refusals = 1;
+      EXPECT_NE(Z_Malloc(8, PU_STATIC, nullptr), nullptr);
+      zone_system_alloc = malloc;
+    }
+    EXPECT_EQ(purgable_memory, 0u) << c.holder_tag << " " << c.held_tag;
+    EXPECT_EQ(holder_owner, nullptr);
+  }
+}
+
 TEST_F(TavroZone, ReallocCopiesAndMovesTheOwner)
 {
   char *p = nullptr;
