@@ -216,7 +216,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
   myargc = 1;
   myargv = args;
-  Z_Init();
   defaultfile = Z_Strdup(cfgpath.c_str(), PU_STATIC, NULL);
   // The program's name and directory are made once, on first use; made
   // here, they are part of the zone's use before the first input.

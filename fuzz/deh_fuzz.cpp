@@ -120,7 +120,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   // the loader announces every patch on standard output
   fuzz_quiet_stdout();
-  Z_Init();
   Keep();
   return 0;
 }

@@ -55,11 +55,7 @@ void fuzz_quiet_stdout(void)
 
 void fuzz_empty_heap(bool level)
 {
-  static bool zone_made;
-  if (!zone_made) {
-    Z_Init();
-    zone_made = true;
-  }
+  // the heap starts itself on first use, in every program's build
   if (level)
     P_FreeSecNodeList();
   Z_FreeTags(PU_STATIC, PU_CACHE);

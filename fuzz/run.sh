@@ -38,7 +38,8 @@ seed() { cat > "$corpus/$1"; }
 # zeros N: N bytes of 0.
 zeros() { head -c "$1" /dev/zero; }
 
-# Seeds of one target into $corpus. Targets not named here start from an
+# Seeds of one target into $corpus: $1 the target as the shared engine
+# names it, $2 the binary of this build. Targets not named here start from an
 # empty corpus.
 make_seeds() {
   case $1 in
@@ -108,7 +109,7 @@ make_seeds() {
         printf '\x80'; } | seed v203 ;;
     savegame_fuzz)
       # a good savegame of the target's own level, written by the target
-      SAVEGAME_FUZZ_SEED="$corpus/good.dsg" "$fuzzdir/savegame_fuzz" -runs=0 >/dev/null 2>&1 || true ;;
+      SAVEGAME_FUZZ_SEED="$corpus/good.dsg" "$fuzzdir/$2" -runs=0 >/dev/null 2>&1 || true ;;
   esac
 }
 
@@ -118,7 +119,7 @@ for target in $targets; do
   dir=$work/$name
   corpus=$dir/corpus
   mkdir -p "$corpus"
-  make_seeds "$name"
+  make_seeds "${name#tavro_}" "$name"   # another program's build of a target takes its seeds
 
   # room for mutations to grow each seed a little
   largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)
@@ -126,7 +127,7 @@ for target in $targets; do
   [ "$maxlen" -ge 512 ] || maxlen=512
 
   args=(-max_total_time="$secs" -rss_limit_mb=2048 -timeout=10 -max_len="$maxlen" -print_final_stats=1)
-  [ -f "$srcdir/$name.dict" ] && args+=(-dict="$srcdir/$name.dict")
+  [ -f "$srcdir/${name#tavro_}.dict" ] && args+=(-dict="$srcdir/${name#tavro_}.dict")
 
   start=$SECONDS
   # TMPDIR: the targets write their inputs and base files there
