@@ -14,7 +14,7 @@ struct TicExchangeTest : GameFixture {
   void start(const std::vector<std::string> &args = {})
   {
     set_args(args);
-    Z_Init();
+    Z_Close();   // a fresh heap from the next block on
     reset_game();
     // nothing but the exchange runs: the intermission ticker has no work
     gamestate = GS_INTERMISSION;

@@ -41,7 +41,7 @@ struct NetInitTest : testing::Test {
     argv.push_back(nullptr);
     myargv = argv.data();
     myargc = (int)words.size();
-    Z_Init();
+    Z_Close();   // a fresh heap from the next block on
     I_InitNetwork();
     netbuffer = &vorncom->data;
   }

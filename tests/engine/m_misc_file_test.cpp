@@ -46,7 +46,7 @@ struct MiscFileTest : testing::Test {
     char tmpl[] = "/tmp/m_file_testXXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
-    Z_Init();
+    Z_Close();   // a fresh heap from the next block on
   }
   void TearDown() override
   {
@@ -320,7 +320,7 @@ struct MiscTextTest : testing::Test {
 
   void SetUp() override
   {
-    Z_Init();
+    Z_Close();   // a fresh heap from the next block on
     hires = 0;
     V_Init();
     screen0.assign(MAX_SCREENWIDTH * MAX_SCREENHEIGHT, 0);

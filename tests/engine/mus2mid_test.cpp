@@ -26,7 +26,7 @@ struct Mus2MidTest : testing::Test {
   {
     myargc = 0;
     myargv = nullptr;
-    Z_Init();
+    Z_Close();   // a fresh heap from the next block on
     memset(&midi, 0, sizeof midi);
   }
   void TearDown() override
@@ -228,13 +228,14 @@ TEST_F(Mus2MidTest, CorruptScoresAreRefusedWithNothingLeft)
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    size_t before = free_memory;
+    // the memory in use, which every program's heap counts
+    size_t before = static_memory + purgable_memory;
     EXPECT_EQ(Convert(c.mus), c.result);
     for (auto &t : midi.track) {
       EXPECT_EQ(t.data, nullptr);
       EXPECT_EQ(t.len, 0);
     }
-    EXPECT_EQ(free_memory, before);
+    EXPECT_EQ(static_memory + purgable_memory, before);
   }
 }
 

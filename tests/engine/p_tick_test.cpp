@@ -20,7 +20,7 @@ struct TickTest : testing::Test {
   {
     myargc = 0;
     myargv = nullptr;
-    Z_Init();
+    Z_Close();   // a fresh heap from the next block on
     P_InitThinkers();
     paused = 0;
     menuactive = false;

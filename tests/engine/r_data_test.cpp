@@ -35,7 +35,7 @@ Wad BaseWad()
 
 void Load(const Wad &w)
 {
-  Z_Init();
+  Z_Close();   // a fresh heap from the next block on
   const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
   std::string path = testing::TempDir() + "rdata_" + info->name() + "_" + std::to_string((long)getpid()) + ".wad";
   w.write(path);

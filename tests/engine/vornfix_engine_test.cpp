@@ -87,7 +87,7 @@ TEST_F(FixtureLevelTest, StandardLevelsLoadAndLocateTheirRooms)
   };
   // one zone for the whole run: the screens survive from level to level
   static byte frame[SCREENWIDTH * SCREENHEIGHT];
-  Z_Init();
+  Z_Close();   // a fresh heap from the next block on
   hires = 0;
   screens[0] = frame;
   V_Init();

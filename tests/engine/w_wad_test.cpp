@@ -66,7 +66,7 @@ struct WadTest : testing::Test {
   std::string dir;
   void SetUp() override
   {
-    Z_Init();
+    Z_Close();   // a fresh heap from the next block on
     dir = scratch_dir();
   }
   void TearDown() override

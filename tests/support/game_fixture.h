@@ -57,7 +57,7 @@ struct GameFixture : testing::Test {
   void open(const vornfix::Wad &wad, GameMode_t mode, const std::vector<std::string> &args = {})
   {
     set_args(args);
-    Z_Init();
+    Z_Close();   // a fresh heap from the next block on
     opened = true;
     gamemode = mode;
     hasbraklevels = mode == commercial;

@@ -62,7 +62,7 @@ inline void fresh_zone(const std::vector<std::string> &args = {})
 {
   ResetEngineState();
   set_args(args);
-  Z_Init();
+  Z_Close();   // a fresh heap from the next block on
   nomonsters = false;
   dogs = 0;
 }

@@ -51,7 +51,7 @@ inline void LoadSoundWad(const vornfix::Wad &w)
 {
   myargc = 0;
   myargv = nullptr;
-  Z_Init();
+  Z_Close();   // a fresh heap from the next block on
   for (int i = 0; i < NUMSFX; i++) {
     S_sfx[i].data = nullptr;
     S_sfx[i].alen = 0;
