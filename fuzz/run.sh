@@ -49,7 +49,9 @@ make_seeds() {
     map_fuzz)
       for f in room door step24; do "$mkwad" "$f" "$corpus/$f.wad" >/dev/null; done ;;
     mapview_fuzz)
-      for f in room door ledge bench100-monsters; do "$mkwad" "$f" "$corpus/$f.wad" >/dev/null; done ;;
+      for f in room door ledge bench100-monsters mixed wide; do
+        "$mkwad" "$f" "$corpus/$f.wad" >/dev/null
+      done ;;
     texture_fuzz)
       "$mkwad" textures "$corpus/textures.wad" >/dev/null ;;
     patch_fuzz)

@@ -33,6 +33,66 @@ static Wad textures_pwad()
   return w;
 }
 
+// Most of what a level can ask of the renderer and of play in one map: a
+// room with a pillar, a window onto a raised room under the sky, a door
+// (special 1) into a dark lower room with monsters of the three hitscan
+// kinds, an imp, a barrel and a health bonus, and a lift switch (62, tag 5)
+// that lowers the raised room. The player starts facing the door.
+static Level mixed_level()
+{
+  MapBuilder m;
+  SectorDef room, raised, door, low;
+  room.light = 200;
+  raised.floor = 24;
+  raised.ceiling = 200;
+  raised.ceilingpic = "F_SKY1";
+  raised.light = 128;
+  raised.tag = 5;
+  door.ceiling = 0;
+  low.floor = -64;
+  low.ceiling = 128;
+  low.light = 96;
+  low.floorpic = "LAVA";
+  int a = m.rect(0, 0, 512, 512, room);
+  m.hole(a, {{192, 320}, {256, 320}, {256, 384}, {192, 384}});
+  m.rect(512, 128, 640, 384, raised, "STEP");
+  m.rect(512, 0, 528, 128, door);
+  m.rect(528, 0, 896, 128, low);
+  m.thing(128, 64, 1, 0);
+  for (Thing t : {Thing{700, 64, 180, 3004}, Thing{780, 96, 180, 9}, Thing{840, 32, 180, 65},
+                  Thing{600, 250, 180, 3001}, Thing{400, 64, 0, 2035}, Thing{300, 200, 0, 2014}})
+    m.thing(t.x, t.y, t.type, t.angle);
+  Level lv = m.geometry();
+  for (Point x : {Point{512, 0}, Point{528, 0}})
+    for (int l : lv.lines_on(x, Point{x.x, 128})) {
+      if (lv.sides[lv.lines[l].front].sector == 2)
+        lv.flip_line(l);
+      lv.lines[l].special = 1;
+      lv.sides[lv.lines[l].front].top = "DOOR";
+    }
+  for (int l : lv.lines_on(Point{512, 128}, Point{512, 384})) {
+    lv.lines[l].special = 62;
+    lv.lines[l].tag = 5;
+  }
+  build_nodes(lv);
+  return lv;
+}
+
+// A corridor across the whole map range with a room at its far corner;
+// too wide for a BLOCKMAP lump, so the engine builds its own.
+static Level wide_level()
+{
+  MapBuilder m;
+  SectorDef s;
+  m.rect(-32768, -128, 32767, 128, s);
+  m.room({{32000, 128}, {32767, 128}, {32767, 32767}, {32000, 32767}}, s);
+  m.thing(-32700, 0, 1, 0);
+  m.thing(32700, 0, 3004, 180);
+  Level lv = m.geometry();
+  build_nodes(lv, false);
+  return lv;
+}
+
 static const fixture_t fixtures[] = {
   {"minimal-iwad",            "IWAD of the commercial edition, MAP01..MAP32",
    [](const std::string &) { return iwad_mode(MODE_COMMERCIAL); }},
@@ -64,6 +124,10 @@ static const fixture_t fixtures[] = {
    [](const std::string &m) { return map_pwad(m, grid_level(10)); }},
   {"bench100-monsters",       "PWAD: bench100 with a monster in every other room",
    [](const std::string &m) { return map_pwad(m, grid_level(10, true)); }},
+  {"mixed",                   "PWAD: pillar, window, sky, door, lift, monsters and items",
+   [](const std::string &m) { return map_pwad(m, mixed_level()); }},
+  {"wide",                    "PWAD: a corridor across the whole map range, no BLOCKMAP",
+   [](const std::string &m) { return map_pwad(m, wide_level()); }},
 };
 
 static void usage(FILE *out)
