@@ -4,12 +4,13 @@
 // every sprite, so that walls, planes, sprites and the weapon are drawn.
 // The renderer and play are set up as for a new level; the view from the
 // player's start is drawn, then the player walks, turns, uses and fires
-// for a few tics with a frame drawn after each. An odd input length draws
-// in the high resolution; the next two bits of the length choose the view
-// size, from the full screen down to three steps smaller. Every input must either play its tics or be
-// rejected through I_Error; any memory fault, leak or hang is a finding.
-// MAPVIEW_FUZZ_VERBOSE=1 in the environment tells on standard error how
-// far each input got (to check a seed corpus).
+// for a few tics with a frame drawn after every third. An odd input length
+// draws in the high resolution; the next two bits of the length choose the
+// view size, from the full screen down to three steps smaller. Every input
+// must either play its tics or be rejected through I_Error; any memory
+// fault, leak or hang is a finding. MAPVIEW_FUZZ_VERBOSE=1 in the
+// environment tells on standard error how far each input got (to check a
+// seed corpus).
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -41,8 +42,9 @@
 
 namespace {
 
-// Tics played after the first frame; one frame is drawn after each.
-const int TICS = 8;
+// Tics played after the first frame (enough for shots to wake monsters
+// and for them to move and attack); a frame is drawn after every third.
+const int TICS = 24;
 
 std::string dir_path, iwad_path, map_path;
 std::vector<byte> screen(MAX_SCREENWIDTH * MAX_SCREENHEIGHT);
@@ -147,8 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
       for (int t = 0; t < TICS && p->mo; t++) {
         MakeCommand(&p->cmd, t);
         P_Ticker();
-        DrawView(p);
-        drawn++;
+        if (t % 3 == 2) {
+          DrawView(p);
+          drawn++;
+        }
       }
     }
     Z_CheckHeap();
