@@ -59,6 +59,8 @@ void Add_Pusher(int type, int x_mag, int y_mag, mobj_t *source, int affectee);
 
 // Blockmap callback: the point pusher being applied pushes or pulls the
 // thing; always true, so the walk goes on.
+// The point pusher PIT_PushThing is applying.
+extern pusher_t *tmpusher;
 boolean PIT_PushThing(mobj_t *thing);
 
 // The first push or pull object in the sector's thing list, or null.
