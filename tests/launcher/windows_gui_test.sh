@@ -43,7 +43,10 @@ export DISPLAY=":$(cat "$display_file")"
 # The prefix is made once per build tree and again when wine changes: in a
 # new directory, moved into place only when whole. Without a window manager
 # wine's own window handling ("Managed"="N") closes windows at once.
-wine_version=$(wine --version 2>/dev/null; dpkg-query -W -f='${Version}' wine 2>/dev/null)
+# A wine architecture added later (wine32 for a 32-bit build) leaves an
+# older prefix unable to load kernel32.dll, so every wine package counts.
+wine_version=$(wine --version 2>/dev/null
+  dpkg-query -W -f='${binary:Package} ${Version}\n' 'wine*' 'libwine*' 2>/dev/null)
 if [ ! -f "$prefix/vorn-wine-version" ] || [ "$(cat "$prefix/vorn-wine-version")" != "$wine_version" ]; then
   echo "making the wine prefix"
   fresh="$work/wineprefix.new.$$"
