@@ -101,9 +101,11 @@ void I_HandleEvent(const SDL_Event *sdlev)
 
 void I_GetEvent(void)
 {
+  // one pump a tic: taking the events one at a time must not pump again,
+  // as each poll would
   SDL_Event sdlev;
   SDL_PumpEvents();
-  while (SDL_PollEvent(&sdlev))
+  while (SDL_PeepEvents(&sdlev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
     I_HandleEvent(&sdlev);
 }
 
