@@ -19,7 +19,13 @@
 #
 # The result is an object library NAME_objs, compiled against the program's
 # own headers, and the executable NAME. The program's tests link NAME_objs.
+#
+# A build whose VORN_PROGRAMS lists programs makes only those (the 32-bit
+# build makes ReTALV alone); the others and their tests are left out.
 function(vorn_program NAME)
+  if(VORN_PROGRAMS AND NOT NAME IN_LIST VORN_PROGRAMS)
+    return()
+  endif()
   cmake_parse_arguments(VP "" "DIR" "REPLACES;UNITS" ${ARGN})
   if(VP_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "vorn_program(${NAME}): unknown arguments ${VP_UNPARSED_ARGUMENTS}")

@@ -138,7 +138,7 @@ char *ptr_lstrip(char *s)
 // DEH_MAXKEYLEN characters; strval points after the '=' and value is its
 // number (decimal, 0x hexadecimal or leading-0 octal; 0 for text). False
 // when there is no '=' or nothing after it.
-boolean deh_GetData(char *s, char *key, long *value, char **strval)
+boolean deh_GetData(char *s, char *key, long long *value, char **strval)
 {
   *key = '\0';
   *value = 0;
@@ -156,7 +156,7 @@ boolean deh_GetData(char *s, char *key, long *value, char **strval)
   strcpy(key, ptr_lstrip(buffer));
   if (!eq[1])
     return false;
-  *value = strtol(eq + 1, nullptr, 0);
+  *value = strtoll(eq + 1, nullptr, 0);
   if (strval)
     *strval = eq + 1;
   return true;
@@ -190,15 +190,15 @@ void deh_skipblock(DEHFILE *fpin, FILE *fpout, char *inbuffer)
 
 // The word and number of a block's first line ("Thing 12"); false when the
 // line has no number.
-boolean deh_blocknumber(const char *line, char *word, long *number)
+boolean deh_blocknumber(const char *line, char *word, long long *number)
 {
   *number = -1;
-  return sscanf(line, "%31s %li", word, number) == 2;
+  return sscanf(line, "%31s %lli", word, number) == 2;
 }
 
-boolean deh_checkvalue(FILE *fpout, const char *key, long value, int kind)
+boolean deh_checkvalue(FILE *fpout, const char *key, long long value, int kind)
 {
-  long lo = INT32_MIN, hi = INT32_MAX;
+  long long lo = INT32_MIN, hi = INT32_MAX;
   switch (kind) {
     case DV_FLAGS:  hi = UINT32_MAX; break;
     case DV_STATE:  lo = 0; hi = NUMSTATES - 1; break;
@@ -208,7 +208,7 @@ boolean deh_checkvalue(FILE *fpout, const char *key, long value, int kind)
   }
   if (value >= lo && value <= hi)
     return true;
-  deh_log(fpout, "Value %ld of '%s' out of range %ld to %ld, not changed\n", value, key, lo, hi);
+  deh_log(fpout, "Value %lld of '%s' out of range %lld to %lld, not changed\n", value, key, lo, hi);
   return false;
 }
 
@@ -251,13 +251,13 @@ static boolean firstfile = true;
 void deh_procAmmo(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], key[DEH_MAXKEYLEN], word[32];
-  long value, indexnum;
+  long long value, indexnum;
 
   deh_firstline(inbuffer, line);
   deh_blocknumber(inbuffer, word, &indexnum);
-  deh_log(fpout, "Processing Ammo at index %ld: %s\n", indexnum, word);
+  deh_log(fpout, "Processing Ammo at index %lld: %s\n", indexnum, word);
   if (indexnum < 0 || indexnum >= NUMAMMO) {
-    deh_log(fpout, "Bad ammo number %ld of %d\n", indexnum, NUMAMMO);
+    deh_log(fpout, "Bad ammo number %lld of %d\n", indexnum, NUMAMMO);
     deh_skipblock(fpin, fpout, inbuffer);
     return;
   }
@@ -282,13 +282,13 @@ void deh_procAmmo(DEHFILE *fpin, FILE *fpout, char *line)
 void deh_procWeapon(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], key[DEH_MAXKEYLEN], word[32];
-  long value, indexnum;
+  long long value, indexnum;
 
   deh_firstline(inbuffer, line);
   deh_blocknumber(inbuffer, word, &indexnum);
-  deh_log(fpout, "Processing Weapon at index %ld: %s\n", indexnum, word);
+  deh_log(fpout, "Processing Weapon at index %lld: %s\n", indexnum, word);
   if (indexnum < 0 || indexnum >= NUMWEAPONS) {
-    deh_log(fpout, "Bad weapon number %ld of %d\n", indexnum, NUMWEAPONS);
+    deh_log(fpout, "Bad weapon number %lld of %d\n", indexnum, NUMWEAPONS);
     deh_skipblock(fpin, fpout, inbuffer);
     return;
   }
@@ -315,7 +315,7 @@ void deh_procWeapon(DEHFILE *fpin, FILE *fpout, char *line)
       if ((value >= 0 && value < NUMAMMO) || value == am_noammo)
         w->ammo = (int)value;
       else
-        deh_log(fpout, "Value %ld of '%s' is no ammo type, not changed\n", value, key);
+        deh_log(fpout, "Value %lld of '%s' is no ammo type, not changed\n", value, key);
       continue;
     }
     size_t k = 0;
@@ -331,11 +331,11 @@ void deh_procWeapon(DEHFILE *fpin, FILE *fpout, char *line)
 void deh_procSprite(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], word[32];
-  long indexnum;
+  long long indexnum;
 
   deh_firstline(inbuffer, line);
   deh_blocknumber(inbuffer, word, &indexnum);
-  deh_log(fpout, "Ignoring Sprite offset change at index %ld: %s\n", indexnum, word);
+  deh_log(fpout, "Ignoring Sprite offset change at index %lld: %s\n", indexnum, word);
   deh_skipblock(fpin, fpout, inbuffer);
 }
 
@@ -358,7 +358,7 @@ static const char *deh_cheatcodefault(const char *s)
 void deh_procCheat(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], key[DEH_MAXKEYLEN];
-  long value;
+  long long value;
   char *strval;
 
   deh_firstline(inbuffer, line);
@@ -400,7 +400,7 @@ void deh_procCheat(DEHFILE *fpin, FILE *fpout, char *line)
 void deh_procMisc(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], key[DEH_MAXKEYLEN];
-  long value;
+  long long value;
 
   deh_firstline(inbuffer, line);
   while (deh_nextline(fpin, fpout, inbuffer)) {
@@ -508,10 +508,10 @@ static boolean deh_rename_sound(FILE *fpout, boolean music, const char *oldtext,
 void deh_procText(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], word[32];
-  long fromlen = -1, tolen = -1;
+  long long fromlen = -1, tolen = -1;
 
   deh_firstline(inbuffer, line);
-  int n = sscanf(inbuffer, "%31s %li %li", word, &fromlen, &tolen);
+  int n = sscanf(inbuffer, "%31s %lli %lli", word, &fromlen, &tolen);
   if (includenotext) {
     deh_log(fpout, "Skipped text block because of notext directive\n");
     deh_skipblock(fpin, fpout, inbuffer);
@@ -524,21 +524,21 @@ void deh_procText(DEHFILE *fpin, FILE *fpout, char *line)
   if (fromlen + tolen > DEH_MAXTEXT) {
     // The texts are read past all the same, so that they are not taken
     // for lines of the patch.
-    deh_log(fpout, "Bad Text block lengths from=%ld, to=%ld (at most %d together), block refused\n",
+    deh_log(fpout, "Bad Text block lengths from=%lld, to=%lld (at most %d together), block refused\n",
             fromlen, tolen, DEH_MAXTEXT);
-    for (long i = 0; i < fromlen + tolen; i++)
+    for (long long i = 0; i < fromlen + tolen; i++)
       if (dehfgetc(fpin) == -1)
         break;
     return;
   }
 
-  deh_log(fpout, "Processing Text (key=%s, from=%ld, to=%ld)\n", word, fromlen, tolen);
+  deh_log(fpout, "Processing Text (key=%s, from=%lld, to=%lld)\n", word, fromlen, tolen);
   char text[DEH_MAXTEXT + 2];  // old text, NUL, new text, NUL
   char *oldtext = text, *newtext = text + fromlen + 1;
-  for (long i = 0; i < fromlen + tolen; i++) {
+  for (long long i = 0; i < fromlen + tolen; i++) {
     int c = dehfgetc(fpin);
     if (c == -1) {
-      deh_log(fpout, "Text block ends after %ld of %ld characters, block refused\n",
+      deh_log(fpout, "Text block ends after %lld of %lld characters, block refused\n",
               i, fromlen + tolen);
       return;
     }
@@ -564,12 +564,12 @@ void deh_procText(DEHFILE *fpin, FILE *fpout, char *line)
   if (!found && fromlen < 7 && tolen < 7) {
     int used = fromlen < tolen ? (int)fromlen : (int)tolen;
     if (fromlen != tolen)
-      deh_log(fpout, "Warning: Mismatched lengths from=%ld, to=%ld, used %d\n", fromlen, tolen, used);
+      deh_log(fpout, "Warning: Mismatched lengths from=%lld, to=%lld, used %d\n", fromlen, tolen, used);
     found = deh_rename_sound(fpout, false, oldtext, (int)fromlen, newtext, used)
          || deh_rename_sound(fpout, true, oldtext, (int)fromlen, newtext, used);
   }
   if (!found) {
-    deh_log(fpout, "Checking text area through strings for '%.12s%s' from=%ld to=%ld\n",
+    deh_log(fpout, "Checking text area through strings for '%.12s%s' from=%lld to=%lld\n",
             oldtext, strlen(oldtext) > 12 ? "..." : "", fromlen, tolen);
     deh_procStringSub(nullptr, oldtext, newtext, fpout);
   }
@@ -686,13 +686,13 @@ void deh_procStrings(DEHFILE *fpin, FILE *fpout, char *line)
 void deh_procPars(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], word[32] = "";
-  long indexnum = 0;
+  long long indexnum = 0;
   // par times are stored in tics as ints
   const int maxpar = INT_MAX / TICRATE;
 
   deh_firstline(inbuffer, line);
-  sscanf(inbuffer, "%31s %li", word, &indexnum);
-  deh_log(fpout, "Processing Par value at index %ld: %s\n", indexnum, word);
+  sscanf(inbuffer, "%31s %lli", word, &indexnum);
+  deh_log(fpout, "Processing Par value at index %lld: %s\n", indexnum, word);
   while (!dehfeof(fpin) && deh_readline(inbuffer, fpin, fpout)) {
     lfstrip(inbuffer);
     if (!*inbuffer)

@@ -50,7 +50,7 @@ void    lfstrip(char *s);
 void    rstrip(char *s);
 char   *ptr_lstrip(char *s);
 // Splits "key = value"; false when the line is no such pair.
-boolean deh_GetData(char *s, char *key, long *value, char **strval);
+boolean deh_GetData(char *s, char *key, long long *value, char **strval);
 // Copies the first line of a block into a handler's own buffer.
 void    deh_firstline(char *inbuffer, const char *line);
 // Reads the next line of a block into inbuffer; false at the block's end.
@@ -58,9 +58,9 @@ boolean deh_nextline(DEHFILE *fpin, FILE *fpout, char *inbuffer);
 // Reads the rest of a block whose lines are not used.
 void    deh_skipblock(DEHFILE *fpin, FILE *fpout, char *inbuffer);
 // The word and number of a block's first line ("Thing 12").
-boolean deh_blocknumber(const char *line, char *word, long *number);
+boolean deh_blocknumber(const char *line, char *word, long long *number);
 // Whether value lies in the range of its kind (DV_); logs it when not.
-boolean deh_checkvalue(FILE *fpout, const char *key, long value, int kind);
+boolean deh_checkvalue(FILE *fpout, const char *key, long long value, int kind);
 
 // The block handlers, one per kind of block; each takes the block's first
 // line and reads the block to its end. The table blocks (d_dehtab) are

@@ -145,18 +145,18 @@ void deh_SaveCodePointers(void)
 void deh_procThing(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], key[DEH_MAXKEYLEN], word[32];
-  long value, indexnum;
+  long long value, indexnum;
   char *strval;
 
   deh_firstline(inbuffer, line);
   deh_log(fpout, "Thing line: '%s'\n", inbuffer);
-  int count = sscanf(inbuffer, "%31s %li", word, &indexnum);
+  int count = sscanf(inbuffer, "%31s %lli", word, &indexnum);
   if (count < 2)
     indexnum = 0;
-  deh_log(fpout, "count=%d, Thing %ld\n", count, indexnum);
-  long row = indexnum - 1;  // patches number things from 1
+  deh_log(fpout, "count=%d, Thing %lld\n", count, indexnum);
+  long long row = indexnum - 1;  // patches number things from 1
   if (row < 0 || row >= NUMMOBJTYPES) {
-    deh_log(fpout, "Bad thing number %ld of %d\n", indexnum, NUMMOBJTYPES);
+    deh_log(fpout, "Bad thing number %lld of %d\n", indexnum, NUMMOBJTYPES);
     deh_skipblock(fpin, fpout, inbuffer);
     return;
   }
@@ -186,12 +186,12 @@ void deh_procThing(DEHFILE *fpin, FILE *fpout, char *line)
           k++;
         if (k < sizeof deh_mobjflags / sizeof deh_mobjflags[0]) {
           value |= deh_mobjflags[k].value;
-          deh_log(fpout, "ORed value 0x%08lx %s\n", (unsigned long)deh_mobjflags[k].value, w);
+          deh_log(fpout, "ORed value 0x%08llx %s\n", (unsigned long long)deh_mobjflags[k].value, w);
         } else {
           deh_log(fpout, "Could not find bit mnemonic %s\n", w);
         }
       }
-      deh_log(fpout, "Bits = 0x%08lX = %ld \n", (unsigned long)value, value);
+      deh_log(fpout, "Bits = 0x%08llX = %lld \n", (unsigned long long)value, value);
     }
     if (!deh_checkvalue(fpout, f->key, value, f->kind))
       continue;
@@ -199,7 +199,7 @@ void deh_procThing(DEHFILE *fpin, FILE *fpout, char *line)
       info->*f->field = (int32_t)value;
     else
       info->flags = (uint32_t)value;
-    deh_log(fpout, "Assigned %ld to %s(%ld) at index %d\n", value, key, row, ix);
+    deh_log(fpout, "Assigned %lld to %s(%lld) at index %d\n", value, key, row, ix);
   }
 }
 
@@ -234,13 +234,13 @@ void deh_CheckSpriteFrames(void)
 void deh_procFrame(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], key[DEH_MAXKEYLEN], word[32];
-  long value, indexnum;
+  long long value, indexnum;
 
   deh_firstline(inbuffer, line);
   deh_blocknumber(inbuffer, word, &indexnum);
-  deh_log(fpout, "Processing Frame at index %ld: %s\n", indexnum, word);
+  deh_log(fpout, "Processing Frame at index %lld: %s\n", indexnum, word);
   if (indexnum < 0 || indexnum >= NUMSTATES) {
-    deh_log(fpout, "Bad frame number %ld of %d\n", indexnum, NUMSTATES);
+    deh_log(fpout, "Bad frame number %lld of %d\n", indexnum, NUMSTATES);
     deh_skipblock(fpin, fpout, inbuffer);
     return;
   }
@@ -252,11 +252,11 @@ void deh_procFrame(DEHFILE *fpin, FILE *fpout, char *line)
       continue;
     }
     if (!strcasecmp(key, "Sprite number")) {
-      deh_log(fpout, " - sprite = %ld\n", value);
+      deh_log(fpout, " - sprite = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_SPRITE))
         st->sprite = (spritenum_t)value;
     } else if (!strcasecmp(key, "Sprite subnumber")) {
-      deh_log(fpout, " - frame = %ld\n", value);
+      deh_log(fpout, " - frame = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_INT)) {
         if (!frame_patched[indexnum]) {
           frame_patched[indexnum] = true;
@@ -265,19 +265,19 @@ void deh_procFrame(DEHFILE *fpin, FILE *fpout, char *line)
         st->frame = (int32_t)value;
       }
     } else if (!strcasecmp(key, "Duration")) {
-      deh_log(fpout, " - tics = %ld\n", value);
+      deh_log(fpout, " - tics = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_INT))
         st->tics = (int32_t)value;
     } else if (!strcasecmp(key, "Next frame")) {
-      deh_log(fpout, " - nextstate = %ld\n", value);
+      deh_log(fpout, " - nextstate = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_STATE))
         st->nextstate = (statenum_t)value;
     } else if (!strcasecmp(key, "Unknown 1")) {
-      deh_log(fpout, " - misc1 = %ld\n", value);
+      deh_log(fpout, " - misc1 = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_INT))
         st->misc1 = (int32_t)value;
     } else if (!strcasecmp(key, "Unknown 2")) {
-      deh_log(fpout, " - misc2 = %ld\n", value);
+      deh_log(fpout, " - misc2 = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_INT))
         st->misc2 = (int32_t)value;
     } else if (!strcasecmp(key, "Codep Frame")) {
@@ -291,17 +291,17 @@ void deh_procFrame(DEHFILE *fpin, FILE *fpout, char *line)
 void deh_procPointer(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], key[DEH_MAXKEYLEN], word[32];
-  long value, indexnum;
+  long long value, indexnum;
 
   deh_firstline(inbuffer, line);
   // "Pointer 12 (Frame 34)": the state is the number in brackets
-  if (sscanf(inbuffer, "%*s %*i (%31s %li)", word, &indexnum) != 2) {
+  if (sscanf(inbuffer, "%*s %*i (%31s %lli)", word, &indexnum) != 2) {
     deh_log(fpout, "Bad data pair in '%s'\n", inbuffer);
     return;
   }
-  deh_log(fpout, "Processing Pointer at index %ld: %s\n", indexnum, word);
+  deh_log(fpout, "Processing Pointer at index %lld: %s\n", indexnum, word);
   if (indexnum < 0 || indexnum >= NUMSTATES) {
-    deh_log(fpout, "Bad pointer number %ld of %d\n", indexnum, NUMSTATES);
+    deh_log(fpout, "Bad pointer number %lld of %d\n", indexnum, NUMSTATES);
     return;
   }
 
@@ -311,20 +311,20 @@ void deh_procPointer(DEHFILE *fpin, FILE *fpout, char *line)
       continue;
     }
     if (value < 0 || value >= NUMSTATES) {
-      deh_log(fpout, "Bad pointer number %ld of %d\n", value, NUMSTATES);
+      deh_log(fpout, "Bad pointer number %lld of %d\n", value, NUMSTATES);
       return;
     }
     if (!strcasecmp(key, "Codep Frame")) {
       states[indexnum].action = deh_codeptr[value];
-      deh_log(fpout, " - applied %p from codeptr[%ld] to states[%ld]\n",
+      deh_log(fpout, " - applied %p from codeptr[%lld] to states[%lld]\n",
               (void *)deh_codeptr[value].acp1, value, indexnum);
       for (int i = 0; i < NUMBEXPTRS; i++)
         if (deh_bexptrs[i].cptr == deh_codeptr[value]) {
-          deh_log(fpout, "BEX [CODEPTR] -> FRAME %ld = %s\n", indexnum, deh_bexptrs[i].lookup + 2);
+          deh_log(fpout, "BEX [CODEPTR] -> FRAME %lld = %s\n", indexnum, deh_bexptrs[i].lookup + 2);
           break;
         }
     } else {
-      deh_log(fpout, "Invalid frame pointer index for '%s' at %ld, xref %p\n",
+      deh_log(fpout, "Invalid frame pointer index for '%s' at %lld, xref %p\n",
               key, value, (void *)deh_codeptr[value].acp1);
     }
   }
@@ -333,13 +333,13 @@ void deh_procPointer(DEHFILE *fpin, FILE *fpout, char *line)
 void deh_procSounds(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], key[DEH_MAXKEYLEN], word[32];
-  long value, indexnum;
+  long long value, indexnum;
 
   deh_firstline(inbuffer, line);
   deh_blocknumber(inbuffer, word, &indexnum);
-  deh_log(fpout, "Processing Sounds at index %ld: %s\n", indexnum, word);
+  deh_log(fpout, "Processing Sounds at index %lld: %s\n", indexnum, word);
   if (indexnum < 0 || indexnum >= NUMSFX) {
-    deh_log(fpout, "Bad sound number %ld of %d\n", indexnum, NUMSFX);
+    deh_log(fpout, "Bad sound number %lld of %d\n", indexnum, NUMSFX);
     deh_skipblock(fpin, fpout, inbuffer);
     return;
   }
@@ -361,7 +361,7 @@ void deh_procSounds(DEHFILE *fpin, FILE *fpout, char *line)
     } else if (!strcasecmp(key, "Zero 1")) {
       // a number cannot name a row to link to: only clearing is meaningful
       if (value)
-        deh_log(fpout, "Non-zero '%s' %ld ignored\n", key, value);
+        deh_log(fpout, "Non-zero '%s' %lld ignored\n", key, value);
       else
         sfx->link = nullptr;
     } else if (!strcasecmp(key, "Zero 2")) {
@@ -372,7 +372,7 @@ void deh_procSounds(DEHFILE *fpin, FILE *fpout, char *line)
         sfx->volume = (int)value;
     } else if (!strcasecmp(key, "Zero 4")) {
       if (value)
-        deh_log(fpout, "Non-zero '%s' %ld ignored\n", key, value);
+        deh_log(fpout, "Non-zero '%s' %lld ignored\n", key, value);
       else
         sfx->data = nullptr;
     } else if (!strcasecmp(key, "Neg. One 1")) {
@@ -383,7 +383,7 @@ void deh_procSounds(DEHFILE *fpin, FILE *fpout, char *line)
       if (value == -1 || (value >= 0 && value < numlumps))
         sfx->lumpnum = (int)value;
       else
-        deh_log(fpout, "Value %ld of '%s' is no lump, not changed\n", value, key);
+        deh_log(fpout, "Value %lld of '%s' is no lump, not changed\n", value, key);
     } else {
       deh_log(fpout, "Invalid sound string index for '%s'\n", key);
     }
@@ -394,17 +394,17 @@ void deh_procSounds(DEHFILE *fpin, FILE *fpout, char *line)
 void deh_procBexCodePointers(DEHFILE *fpin, FILE *fpout, char *line)
 {
   char inbuffer[DEH_BUFFERMAX], word[32], mnemonic[64], name[72];
-  long indexnum;
+  long long indexnum;
 
   deh_firstline(inbuffer, line);
   while (deh_nextline(fpin, fpout, inbuffer)) {
-    if (sscanf(inbuffer, "%31s %li = %63s", word, &indexnum, mnemonic) != 3 || strcasecmp(word, "FRAME")) {
+    if (sscanf(inbuffer, "%31s %lli = %63s", word, &indexnum, mnemonic) != 3 || strcasecmp(word, "FRAME")) {
       deh_log(fpout, "Invalid BEX codepointer line - must start with 'FRAME': '%s'\n", inbuffer);
       return;
     }
-    deh_log(fpout, "Processing pointer at index %ld: %s\n", indexnum, mnemonic);
+    deh_log(fpout, "Processing pointer at index %lld: %s\n", indexnum, mnemonic);
     if (indexnum < 0 || indexnum >= NUMSTATES) {
-      deh_log(fpout, "Bad pointer number %ld of %d\n", indexnum, NUMSTATES);
+      deh_log(fpout, "Bad pointer number %lld of %d\n", indexnum, NUMSTATES);
       return;
     }
     snprintf(name, sizeof name, "A_%s", mnemonic);
@@ -412,11 +412,11 @@ void deh_procBexCodePointers(DEHFILE *fpin, FILE *fpout, char *line)
     while (i < NUMBEXPTRS && strcasecmp(name, deh_bexptrs[i].lookup))
       i++;
     if (i == NUMBEXPTRS) {
-      deh_log(fpout, "Invalid frame pointer mnemonic '%s' at %ld\n", mnemonic, indexnum);
+      deh_log(fpout, "Invalid frame pointer mnemonic '%s' at %lld\n", mnemonic, indexnum);
       continue;
     }
     states[indexnum].action = deh_bexptrs[i].cptr;
-    deh_log(fpout, " - applied %p from codeptr[%d] to states[%ld]\n",
+    deh_log(fpout, " - applied %p from codeptr[%d] to states[%lld]\n",
             (void *)deh_bexptrs[i].cptr.acp1, i, indexnum);
   }
 }

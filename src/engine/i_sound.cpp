@@ -20,6 +20,7 @@
 #include <SDL_mixer.h>
 
 #include <vornstat.h>
+#include <vornchecks.h>
 #include <g_game.h>
 #include <i_sound.h>
 #include <i_system.h>
@@ -238,8 +239,11 @@ static void stopchan(int ch)
 // Gives the channel the sound's samples at a pitch.
 static int addsfx(sfxinfo_t *sfx, int ch, int pitch)
 {
-  if (ch < 0 || ch >= MAX_CHANNELS)
-    I_Error("addsfx: channel out of range!\n");
+  if (ch < 0 || ch >= MAX_CHANNELS) {
+    if (RANGECHECK)
+      I_Error("addsfx: channel out of range!\n");
+    return 0;
+  }
   stopchan(ch);
   channel_info_t *c = &channelinfo[ch];
   uint32_t bytes = 0;
@@ -289,8 +293,11 @@ void I_UpdateSoundParams(int handle, int vol, int sep, int pitch)
 {
   if (!snd_init)
     return;
-  if (handle < 0 || handle >= MAX_CHANNELS)
-    I_Error("I_UpdateSoundParams: handle out of range");
+  if (handle < 0 || handle >= MAX_CHANNELS) {
+    if (RANGECHECK)
+      I_Error("I_UpdateSoundParams: handle out of range");
+    return;
+  }
   int left, right;
   I_StereoVolumes(vol, sep, &left, &right);
   Mix_SetPanning(handle, (Uint8)left, (Uint8)right);
@@ -319,8 +326,11 @@ void I_StopSound(int handle)
 {
   if (!snd_init)
     return;
-  if (handle < 0 || handle >= MAX_CHANNELS)
-    I_Error("I_StopSound: handle out of range");
+  if (handle < 0 || handle >= MAX_CHANNELS) {
+    if (RANGECHECK)
+      I_Error("I_StopSound: handle out of range");
+    return;
+  }
   stopchan(handle);
 }
 
@@ -328,8 +338,11 @@ int I_SoundIsPlaying(int handle)
 {
   if (!snd_init)
     return 0;
-  if (handle < 0 || handle >= MAX_CHANNELS)
-    I_Error("I_SoundIsPlaying: handle out of range");
+  if (handle < 0 || handle >= MAX_CHANNELS) {
+    if (RANGECHECK)
+      I_Error("I_SoundIsPlaying: handle out of range");
+    return 0;
+  }
   return Mix_Playing(handle);
 }
 
@@ -337,8 +350,11 @@ int I_SoundID(int handle)
 {
   if (!snd_init)
     return 0;
-  if (handle < 0 || handle >= MAX_CHANNELS)
-    I_Error("I_SoundID: handle out of range\n");
+  if (handle < 0 || handle >= MAX_CHANNELS) {
+    if (RANGECHECK)
+      I_Error("I_SoundID: handle out of range\n");
+    return 0;
+  }
   return channelinfo[handle].idnum;
 }
 

@@ -35,10 +35,14 @@
 #define PUSH_FACTOR  7        // wind and current: whole units << (16 - this)
 
 // The savegame copies both records whole: their sizes and the places of
-// their fields are part of its format.
-static_assert(sizeof(scroll_t) == 88 && offsetof(scroll_t, dx) == 48 && offsetof(scroll_t, type) == 80,
+// their fields are part of its format, which is each build's own memory
+// layout (the thinker header holds five pointers).
+static constexpr bool wide_pointers = sizeof(void *) == 8;
+static_assert(wide_pointers ? sizeof(scroll_t) == 88 && offsetof(scroll_t, dx) == 48 && offsetof(scroll_t, type) == 80
+                            : sizeof(scroll_t) == 60 && offsetof(scroll_t, dx) == 24 && offsetof(scroll_t, type) == 56,
               "scroller record layout");
-static_assert(sizeof(pusher_t) == 96 && offsetof(pusher_t, source) == 56 && offsetof(pusher_t, affectee) == 88,
+static_assert(wide_pointers ? sizeof(pusher_t) == 96 && offsetof(pusher_t, source) == 56 && offsetof(pusher_t, affectee) == 88
+                            : sizeof(pusher_t) == 60 && offsetof(pusher_t, source) == 28 && offsetof(pusher_t, affectee) == 56,
               "pusher record layout");
 
 // The point pusher PIT_PushThing is applying.

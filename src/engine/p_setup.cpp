@@ -692,15 +692,17 @@ static void P_StraightenSegVertices(void)
         continue;
 
       // Products of whole map units are 32-bit, as the projection was
-      // first written; the sums need more than 64 bits for the largest maps.
+      // first written. They are at most 2^30 each (whole units are 16-bit),
+      // so s <= 2^31 and each numerator stays below s * 2^32 <= 2^63: 64
+      // bits hold every sum exactly, on every target.
       int32_t ldx = l->dx >> FRACBITS, ldy = l->dy >> FRACBITS;
-      __int128 dx2 = P_WrapMul(ldx, ldx);
-      __int128 dy2 = P_WrapMul(ldy, ldy);
-      __int128 dxy = P_WrapMul(ldx, ldy);
-      __int128 s = dx2 + dy2;
+      int64_t dx2 = P_WrapMul(ldx, ldx);
+      int64_t dy2 = P_WrapMul(ldy, ldy);
+      int64_t dxy = P_WrapMul(ldx, ldy);
+      int64_t s = dx2 + dy2;
       if (!s)
         continue;
-      __int128 x0 = v->x, y0 = v->y, x1 = l->v1->x, y1 = l->v1->y;
+      int64_t x0 = v->x, y0 = v->y, x1 = l->v1->x, y1 = l->v1->y;
       v->x = (fixed_t)((dx2 * x0 + dy2 * x1 + dxy * (y0 - y1)) / s);
       v->y = (fixed_t)((dy2 * y0 + dx2 * y1 + dxy * (x0 - x1)) / s);
     }

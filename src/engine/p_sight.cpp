@@ -2,6 +2,7 @@
 // then a walk of the BSP tree along the sight line that narrows a window of
 // visible slopes at every two-sided line it crosses.
 #include <vorndata.h>
+#include <vornchecks.h>
 #include <i_system.h>
 #include <m_bbox.h>
 #include <p_local.h>
@@ -44,8 +45,11 @@ fixed_t P_InterceptVector2(const divline_t *v2, const divline_t *v1)
 
 static boolean P_CrossSubsector(int num)
 {
-  if (num < 0 || num >= numsubsectors)
-    I_Error("P_CrossSubsector: ss %i with numss = %i", num, numsubsectors);
+  if (num < 0 || num >= numsubsectors) {
+    if (RANGECHECK)
+      I_Error("P_CrossSubsector: ss %i with numss = %i", num, numsubsectors);
+    return false;   // no sight through what is not there
+  }
 
   const subsector_t *sub = &subsectors[num];
   const seg_t *seg = &segs[sub->firstline];

@@ -9,6 +9,7 @@
 
 #include <vorntype.h>
 #include <vornstat.h>
+#include <vornchecks.h>
 #include <i_system.h>
 #include <m_bbox.h>
 #include <vorndata.h>
@@ -324,8 +325,11 @@ static void R_Subsector(int num)
   static sector_t tempsec;   // the front sector's substitute for this subsector
   int floorlightlevel, ceilinglightlevel;
 
-  if (num >= numsubsectors)
-    I_Error("R_Subsector: ss %i with numss = %i", num, numsubsectors);
+  if (num < 0 || num >= numsubsectors) {
+    if (RANGECHECK)
+      I_Error("R_Subsector: ss %i with numss = %i", num, numsubsectors);
+    return;
+  }
 
   subsector_t *sub = &subsectors[num];
   frontsector = R_FakeFlat(sub->sector, &tempsec, &floorlightlevel, &ceilinglightlevel, false);

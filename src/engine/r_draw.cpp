@@ -10,6 +10,7 @@
 #include <vorntype.h>
 #include <vorndef.h>
 #include <vornstat.h>
+#include <vornchecks.h>
 #include <i_system.h>
 #include <z_zone.h>
 #include <w_wad.h>
@@ -48,10 +49,14 @@ static int bufwidth = SCREENWIDTH, bufheight = SCREENHEIGHT;
 // A reduced view is centred in the screen above the status bar.
 #define VIEWMAXHEIGHT (SCREENHEIGHT - 32)
 
-static void CheckColumn(const char *who)
+// False when the column leaves the screen; the caller then draws nothing.
+static inline boolean ColumnOnScreen(const char *who)
 {
-  if ((unsigned)dc_x >= MAX_SCREENWIDTH || dc_yl < 0 || dc_yh >= MAX_SCREENHEIGHT)
+  if ((unsigned)dc_x < MAX_SCREENWIDTH && dc_yl >= 0 && dc_yh < MAX_SCREENHEIGHT)
+    return true;
+  if (RANGECHECK)
     I_Error("%s: %i to %i at %i", who, dc_yl, dc_yh, dc_x);
+  return false;
 }
 
 // Shared by the plain and the translucent column: `mix` combines the lit
@@ -62,7 +67,8 @@ static inline void DrawColumnGeneric(void)
   int count = dc_yh - dc_yl + 1;
   if (count <= 0)
     return;
-  CheckColumn("R_DrawColumn");
+  if (!ColumnOnScreen("R_DrawColumn"))
+    return;
 
   byte *dest = ylookup[dc_yl] + columnofs[dc_x];
   const fixed_t fracstep = dc_iscale;
@@ -132,8 +138,8 @@ void R_DrawFuzzColumn(void)
   int count = dc_yh - dc_yl;
   if (count < 0)
     return;
-  if ((unsigned)dc_x >= MAX_SCREENWIDTH || dc_yl < 0 || dc_yh >= MAX_SCREENHEIGHT)
-    I_Error("R_DrawFuzzColumn: %i to %i at %i", dc_yl, dc_yh, dc_x);
+  if (!ColumnOnScreen("R_DrawFuzzColumn"))
+    return;
 
   byte *dest = ylookup[dc_yl] + columnofs[dc_x];
   const lighttable_t *shade = fullcolormap + 6 * 256;
@@ -150,7 +156,8 @@ void R_DrawTranslatedColumn(void)
   int count = dc_yh - dc_yl;
   if (count < 0)
     return;
-  CheckColumn("R_DrawColumn");
+  if (!ColumnOnScreen("R_DrawColumn"))
+    return;
 
   byte *dest = ylookup[dc_yl] + columnofs[dc_x];
   const fixed_t fracstep = dc_iscale;

@@ -11,6 +11,7 @@
 
 #include <vorntype.h>
 #include <vornstat.h>
+#include <vornchecks.h>
 #include <g_game.h>
 #include <i_system.h>
 #include <z_zone.h>
@@ -180,8 +181,11 @@ visplane_t *R_CheckPlane(visplane_t *pl, int start, int stop)
 
 static void R_MapPlane(int y, int x1, int x2)
 {
-  if (x2 < x1 || x1 < 0 || x2 >= viewwidth || (unsigned)y >= (unsigned)viewheight)
-    I_Error("R_MapPlane: %i, %i at %i", x1, x2, y);
+  if (x2 < x1 || x1 < 0 || x2 >= viewwidth || (unsigned)y >= (unsigned)viewheight) {
+    if (RANGECHECK)
+      I_Error("R_MapPlane: %i, %i at %i", x1, x2, y);
+    return;
+  }
 
   fixed_t distance;
   if (planeheight != cachedheight[y]) {

@@ -11,6 +11,7 @@
 #include <vorntype.h>
 #include <vorndata.h>
 #include <vornstat.h>
+#include <vornchecks.h>
 #include <i_system.h>
 #include <z_zone.h>
 #include <w_wad.h>
@@ -260,8 +261,12 @@ void R_StoreWallRange(int start, int stop)
     maxdrawsegs = newmax;
   }
 
-  if (start >= viewwidth || start > stop)
-    I_Error("Bad R_RenderWallRange: %i to %i", start, stop);
+  // a stop past the view would write past the clip arrays as well
+  if (start >= viewwidth || start > stop || stop >= viewwidth) {
+    if (RANGECHECK)
+      I_Error("Bad R_RenderWallRange: %i to %i", start, stop);
+    return;
+  }
 
   sidedef = curline->sidedef;
   linedef = curline->linedef;

@@ -9,6 +9,7 @@
 
 #include <vorntype.h>
 #include <vornstat.h>
+#include <vornchecks.h>
 #include <i_system.h>
 #include <z_zone.h>
 #include <w_wad.h>
@@ -226,8 +227,11 @@ static void R_DrawVisSprite(const vissprite_t *vis)
   const int width = pic->width;
   for (dc_x = vis->x1; dc_x <= vis->x2; dc_x++, frac += vis->xiscale) {
     int texturecolumn = frac >> FRACBITS;
-    if (frac < 0 || texturecolumn >= width)
-      I_Error("R_DrawSpriteRange: bad texturecolumn");
+    if (frac < 0 || texturecolumn >= width) {
+      if (RANGECHECK)
+        I_Error("R_DrawSpriteRange: bad texturecolumn");
+      continue;
+    }
     int32_t ofs;
     memcpy(&ofs, patch + 8 + 4 * texturecolumn, 4);
     R_DrawMaskedColumn(patch + ofs);
@@ -248,12 +252,18 @@ static void R_ProjectSprite(mobj_t *thing)
   if (D_abs(tx) > (fixed_t)((uint32_t)tz << 2))
     return;
 
-  if ((unsigned)thing->sprite >= (unsigned)numsprites)
-    I_Error("R_ProjectSprite: invalid sprite number %i", thing->sprite);
+  if ((unsigned)thing->sprite >= (unsigned)numsprites) {
+    if (RANGECHECK)
+      I_Error("R_ProjectSprite: invalid sprite number %i", thing->sprite);
+    return;
+  }
   const spritedef_t *sprdef = &sprites[thing->sprite];
-  if ((thing->frame & FF_FRAMEMASK) >= sprdef->numframes)
-    I_Error("R_ProjectSprite: invalid frame %i for sprite %s", thing->frame & FF_FRAMEMASK,
-            sprnames[thing->sprite]);
+  if ((thing->frame & FF_FRAMEMASK) >= sprdef->numframes) {
+    if (RANGECHECK)
+      I_Error("R_ProjectSprite: invalid frame %i for sprite %s", thing->frame & FF_FRAMEMASK,
+              sprnames[thing->sprite]);
+    return;
+  }
   const spriteframe_t *sprframe = &sprdef->spriteframes[thing->frame & FF_FRAMEMASK];
 
   int lump;
@@ -355,12 +365,18 @@ void R_AddSprites(sector_t *sec, int lightlevel)
 static void R_DrawPSprite(const pspdef_t *psp)
 {
   const state_t *st = psp->state;
-  if ((unsigned)st->sprite >= (unsigned)numsprites)
-    I_Error("R_DrawPSprite: invalid sprite number %i", st->sprite);
+  if ((unsigned)st->sprite >= (unsigned)numsprites) {
+    if (RANGECHECK)
+      I_Error("R_DrawPSprite: invalid sprite number %i", st->sprite);
+    return;
+  }
   const spritedef_t *sprdef = &sprites[st->sprite];
-  if ((st->frame & FF_FRAMEMASK) >= sprdef->numframes)
-    I_Error("R_DrawPSprite: invalid frame %i for sprite %s", st->frame & FF_FRAMEMASK,
-            sprnames[st->sprite]);
+  if ((st->frame & FF_FRAMEMASK) >= sprdef->numframes) {
+    if (RANGECHECK)
+      I_Error("R_DrawPSprite: invalid frame %i for sprite %s", st->frame & FF_FRAMEMASK,
+              sprnames[st->sprite]);
+    return;
+  }
   const spriteframe_t *sprframe = &sprdef->spriteframes[st->frame & FF_FRAMEMASK];
   int lump = sprframe->lump[0];
   boolean flip = sprframe->flip[0];

@@ -14,6 +14,7 @@
 #include <string.h>
 
 #include <vornstat.h>
+#include <vornchecks.h>
 #include <i_sound.h>
 #include <i_system.h>
 #include <m_fixed.h>
@@ -57,6 +58,11 @@ static const mobj_t *Listener(void)
 
 static void S_StopChannel(int cnum)
 {
+  if (cnum < 0 || cnum >= channels_allocated) {
+    if (RANGECHECK)
+      I_Error("S_StopChannel: handle %d out of range\n", cnum);
+    return;
+  }
   channel_t *c = &channels[cnum];
   if (!c->sfxinfo)
     return;
@@ -71,8 +77,11 @@ int S_AdjustSoundParams(const mobj_t *listener, const mobj_t *source, int chanvo
 {
   if (!listener)
     return 1;
-  if (!source)
-    I_Error("S_AdjustSoundParams: NULL source\n");
+  if (!source) {
+    if (RANGECHECK)
+      I_Error("S_AdjustSoundParams: NULL source\n");
+    return 0;
+  }
 
   // the distance in whole map units, through the tables as the game has it
   fixed_t adx = abs((listener->x >> FRACBITS) - (source->x >> FRACBITS));
@@ -124,6 +133,8 @@ static int S_getChannel(const mobj_t *origin, sfxinfo_t *sfx, int priority, int 
   }
   if (lowest < 0 || channels[lowest].priority < priority)
     return -1;
+  if (RANGECHECK && lowest >= channels_allocated)
+    I_Error("S_getChannel: handle %d out of range\n", lowest);
   S_StopChannel(lowest);
   return lowest;
 }
@@ -132,8 +143,11 @@ void S_StartSound(const mobj_t *origin, int sound)
 {
   if (!SfxActive())
     return;
-  if (sound < 1 || sound >= NUMSFX)
-    I_Error("Bad sfx #: %d", sound);
+  if (sound < 1 || sound >= NUMSFX) {
+    if (RANGECHECK)
+      I_Error("Bad sfx #: %d", sound);
+    return;
+  }
 
   sfxinfo_t *sfx = &S_sfx[sound];
   int chanvol = NORM_VOLUME, pitch = NORM_PITCH;
@@ -171,6 +185,8 @@ void S_StartSound(const mobj_t *origin, int sound)
   int cnum = S_getChannel(origin, sfx, priority, sfx->singularity);
   if (cnum < 0)
     return;
+  if (RANGECHECK && cnum >= channels_allocated)
+    I_Error("S_StartSfxInfo: handle %d out of range\n", cnum);
 
   channel_t *c = &channels[cnum];
   c->sfxinfo = sfx;
@@ -238,7 +254,7 @@ void S_UpdateSounds(const mobj_t *listener)
 
 void S_SetMusicVolume(int volume)
 {
-  if (volume < 0 || volume > 16)
+  if (RANGECHECK && (volume < 0 || volume > 16))
     I_Error("Attempt to set music volume at %d\n", volume);
   if (MusicActive())
     I_SetMusicVolume(volume);
@@ -247,7 +263,7 @@ void S_SetMusicVolume(int volume)
 
 void S_SetSfxVolume(int volume)
 {
-  if (volume < 0 || volume > 127)
+  if (RANGECHECK && (volume < 0 || volume > 127))
     I_Error("Attempt to set sfx volume at %d", volume);
   I_SetSfxVolume(volume);
   snd_SfxVolume = volume;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <vorntype.h>
+#include <vornchecks.h>
 #include <i_system.h>
 #include <v_video.h>
 #include <d_program.h>
@@ -381,7 +382,8 @@ void V_CopyRect(int srcx, int srcy, int srcscrn, int width, int height,
   if (!RectOnScreen(srcx, srcy, width, height)
       || !RectOnScreen(destx, desty, width, height)
       || !ScreenExists(srcscrn) || !ScreenExists(destscrn)) {
-    I_Error("Bad V_CopyRect");
+    if (RANGECHECK)
+      I_Error("Bad V_CopyRect");
     return;
   }
 
@@ -397,7 +399,8 @@ void V_CopyRect(int srcx, int srcy, int srcscrn, int width, int height,
 void V_DrawBlock(int x, int y, int scrn, int width, int height, const byte *src)
 {
   if (!RectOnScreen(x, y, width, height) || !ScreenExists(scrn)) {
-    I_Error("Bad V_DrawBlock");
+    if (RANGECHECK)
+      I_Error("Bad V_DrawBlock");
     return;
   }
 
@@ -420,7 +423,8 @@ void V_DrawBlock(int x, int y, int scrn, int width, int height, const byte *src)
 void V_GetBlock(int x, int y, int scrn, int width, int height, byte *dest)
 {
   if (!RectOnScreen(x, y, width, height) || !ScreenExists(scrn)) {
-    I_Error("Bad V_GetBlock");
+    if (RANGECHECK)
+      I_Error("Bad V_GetBlock");
     return;
   }
 

@@ -48,7 +48,8 @@ struct memblock_t {
 
 // No real request comes near this; bigger ones (often a wrapped negative
 // size) fail cleanly instead of confusing the system allocator.
-#define MAX_REQUEST ((size_t)1 << 40)
+// A 32-bit build takes half its address space as the bound.
+#define MAX_REQUEST ((size_t)(SIZE_MAX > ((uint64_t)1 << 40) ? (uint64_t)1 << 40 : SIZE_MAX / 2))
 
 static_assert(HEADER_SIZE >= sizeof(memblock_t), "zone header too large");
 static_assert(MIN_RAM > LEAVE_ASIDE, "zone minimum below the reserve");

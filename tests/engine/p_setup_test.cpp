@@ -540,18 +540,22 @@ TEST(LevelSetup, VertexesSplittingDiagonalLinesAreStraightened)
   struct Case {
     const char *what;
     vornfix::Point a, b;   // the line to split
+    vornfix::Point corner; // the triangle room's third corner
     int x, y;              // the inserted vertex
     fixed_t ex, ey;        // where it ends up
   };
+  // The long diagonal x + y = 0: its products of whole units are 16000^2,
+  // so the sums of the projection pass 2^56; (1, 3) projects to (-1, 1).
   const Case cases[] = {
-    {"off a diagonal: onto it", {0, 256}, {256, 0}, 129, 129, 128 * F, 128 * F},
-    {"on a diagonal: stays",    {0, 256}, {256, 0}, 64, 192, 64 * F, 192 * F},
-    {"off an axis line: stays", {0, 0}, {0, 256}, 1, 100, 1 * F, 100 * F},
+    {"off a diagonal: onto it", {0, 256}, {256, 0}, {0, 0}, 129, 129, 128 * F, 128 * F},
+    {"on a diagonal: stays",    {0, 256}, {256, 0}, {0, 0}, 64, 192, 64 * F, 192 * F},
+    {"off an axis line: stays", {0, 0}, {0, 256}, {256, 0}, 1, 100, 1 * F, 100 * F},
+    {"off a long diagonal: onto it", {-8000, 8000}, {8000, -8000}, {-8000, -8000}, 1, 3, -1 * F, 1 * F},
   };
   for (const Case &c : cases) {
     MapBuilder m;
-    m.room({{0, 0}, {0, 256}, {256, 0}});
-    m.thing(64, 64, 1);
+    m.room({c.a, c.b, c.corner});
+    m.thing((c.a.x + c.b.x + 2 * c.corner.x) / 4, (c.a.y + c.b.y + 2 * c.corner.y) / 4, 1);
     Level lv = m.build();
     int line = lv.lines_on(c.a, c.b).at(0);
     int k = -1;

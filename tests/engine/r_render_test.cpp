@@ -11,6 +11,7 @@
 #include <r_data.h>
 #include <r_draw.h>
 #include <r_main.h>
+#include <r_segs.h>
 #include <r_sky.h>
 #include <v_video.h>
 
@@ -301,6 +302,47 @@ TEST(RenderSprites, ThingsBehindAWallAreClippedAtItsEdge)
         EXPECT_GE(x, corner) << "row " << y;
       }
   EXPECT_GT(shown, 0);
+}
+
+// Values past the view stop the program at the first value out of range;
+// a column of no pixels is no column, wherever it stands.
+TEST(RenderViewDeathTest, ValuesPastTheViewAreFatal)
+{
+  struct Case {
+    const char *what;
+    void (*call)();
+    const char *message;
+  } cases[] = {
+    {"a wall starting past the view", [] { R_StoreWallRange(viewwidth, viewwidth); },
+     "Bad R_RenderWallRange: 320 to 320"},
+    {"a wall ending before it starts", [] { R_StoreWallRange(5, 4); }, "Bad R_RenderWallRange: 5 to 4"},
+    {"a wall ending past the view", [] { R_StoreWallRange(0, viewwidth); }, "Bad R_RenderWallRange: 0 to 320"},
+    {"a column right of the screen",
+     [] { dc_x = MAX_SCREENWIDTH; dc_yl = dc_yh = 0; R_DrawColumn(); }, "R_DrawColumn: 0 to 0 at 640"},
+    {"a column below the screen",
+     [] { dc_x = 0; dc_yl = 0; dc_yh = MAX_SCREENHEIGHT; R_DrawColumn(); }, "R_DrawColumn: 0 to 400 at 0"},
+    {"a shadow column left of the screen",
+     [] { dc_x = -1; dc_yl = 1; dc_yh = 2; R_DrawFuzzColumn(); }, "R_DrawFuzzColumn: 1 to 2 at -1"},
+  };
+  for (const Case &c : cases)
+    EXPECT_DEATH(
+        {
+          View v(0);
+          RenderRoom(vornfix::SectorDef());
+          c.call();
+        },
+        c.message)
+        << c.what;
+
+  View v(0);
+  RenderRoom(vornfix::SectorDef());
+  const std::vector<byte> before = v.pixels;
+  dc_x = MAX_SCREENWIDTH * 4;
+  dc_yl = 10;
+  dc_yh = 9;
+  R_DrawColumn();
+  R_DrawFuzzColumn();
+  EXPECT_EQ(v.pixels, before);
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ TEST_F(ZoneDeathTest, MisuseIsFatal)
      [] { (Z_Malloc)((size_t)-64, PU_STATIC, nullptr, "huge.cpp", 9); },
      "Z_Malloc: Failure trying to allocate [0-9]+ bytes\nSource: huge.cpp:9"},
     {"overflowing calloc",
-     [] { Z_Calloc((size_t)1 << 40, (size_t)1 << 30, PU_STATIC, nullptr); },
+     [] { Z_Calloc(SIZE_MAX / 2, 4, PU_STATIC, nullptr); },
      "Z_Calloc: Failure trying to allocate"},
     {"bad tag",
      [] { Z_Malloc(10, PU_MAX, nullptr); },
