@@ -14,6 +14,7 @@
 #include <r_segs.h>
 #include <r_sky.h>
 #include <v_video.h>
+#include <vornchecks.h>
 
 namespace {
 
@@ -304,8 +305,9 @@ TEST(RenderSprites, ThingsBehindAWallAreClippedAtItsEdge)
   EXPECT_GT(shown, 0);
 }
 
-// Values past the view stop the program at the first value out of range;
-// a column of no pixels is no column, wherever it stands.
+// Values past the view stop the program at the first value out of range
+// where the build tests them (RANGECHECK), and draw nothing where it does
+// not; a column of no pixels is no column, wherever it stands.
 TEST(RenderViewDeathTest, ValuesPastTheViewAreFatal)
 {
   struct Case {
@@ -324,15 +326,24 @@ TEST(RenderViewDeathTest, ValuesPastTheViewAreFatal)
     {"a shadow column left of the screen",
      [] { dc_x = -1; dc_yl = 1; dc_yh = 2; R_DrawFuzzColumn(); }, "R_DrawFuzzColumn: 1 to 2 at -1"},
   };
-  for (const Case &c : cases)
-    EXPECT_DEATH(
-        {
-          View v(0);
-          RenderRoom(vornfix::SectorDef());
-          c.call();
-        },
-        c.message)
-        << c.what;
+  for (const Case &c : cases) {
+    if (RANGECHECK) {
+      EXPECT_DEATH(
+          {
+            View v(0);
+            RenderRoom(vornfix::SectorDef());
+            c.call();
+          },
+          c.message)
+          << c.what;
+    } else {
+      View v(0);
+      RenderRoom(vornfix::SectorDef());
+      const std::vector<byte> before = v.pixels;
+      c.call();
+      EXPECT_EQ(v.pixels, before) << c.what;
+    }
+  }
 
   View v(0);
   RenderRoom(vornfix::SectorDef());
