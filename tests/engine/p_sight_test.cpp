@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "level_load.h"
+#include <vornchecks.h>
 
 using namespace levelload;
 using vornfix::Level;
@@ -190,13 +191,16 @@ TEST(Sight, FakeFloorsAndCeilings)
 TEST(SightDeathTest, SubsectorOutOfRangeIsFatal)
 {
   // Loaded maps are checked, so only a damaged table in memory gets here.
-  EXPECT_EXIT(
-      {
-        load_level(vornfix::step_rooms(0));
-        mobj_t *a = make_object(128, 128);
-        mobj_t *b = make_object(384, 128);
-        numsubsectors = 1;
-        P_CheckSight(a, b);
-      },
-      testing::ExitedWithCode(255), "P_CrossSubsector: ss [0-9]+ with numss = 1");
+  // Without the build's range checks such a subsector blocks the sight.
+  auto look = [] {
+    load_level(vornfix::step_rooms(0));
+    mobj_t *a = make_object(128, 128);
+    mobj_t *b = make_object(384, 128);
+    numsubsectors = 1;
+    return P_CheckSight(a, b);
+  };
+  if (RANGECHECK)
+    EXPECT_EXIT(look(), testing::ExitedWithCode(255), "P_CrossSubsector: ss [0-9]+ with numss = 1");
+  else
+    EXPECT_FALSE(look());
 }

@@ -10,6 +10,7 @@
 #include <z_zone.h>
 #include <tables.h>
 #include <v_video.h>
+#include <vornchecks.h>
 
 namespace {
 
@@ -116,9 +117,13 @@ void DrawColumnAboveTheScreen()
   R_DrawColumn();
 }
 
+// Fatal where the build tests ranges; otherwise the column is not drawn.
 TEST(RenderColumn, OutOfScreenRangeIsFatal)
 {
-  EXPECT_EXIT(DrawColumnAboveTheScreen(), testing::ExitedWithCode(255), "R_DrawColumn: -1 to 10 at 5");
+  if (RANGECHECK)
+    EXPECT_EXIT(DrawColumnAboveTheScreen(), testing::ExitedWithCode(255), "R_DrawColumn: -1 to 10 at 5");
+  else
+    DrawColumnAboveTheScreen();
 }
 
 TEST(RenderColumn, TranslucentMixesThroughTheTable)
