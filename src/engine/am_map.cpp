@@ -370,6 +370,10 @@ void AM_Shutdown(void)
   automapactive = false;
   stopped = true;
   lastlevel = lastepisode = lasthires = -1;
+  // the view is the ordinary one again, not moving or zooming
+  bigstate = 0;
+  m_paninc.x = m_paninc.y = 0;
+  mtof_zoommul = ftom_zoommul = FRACUNIT;
 }
 
 void AM_Start(void)

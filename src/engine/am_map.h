@@ -56,9 +56,10 @@ void AM_Start(void);
 // Closes the automap (the console player died while it was up).
 void AM_Stop(void);
 
-// Closes the automap and forgets the level it last showed, so that the
-// next AM_Start sets its window up afresh (an engine started anew may load
-// another level under the same number).
+// Closes the automap and forgets the level it last showed and the whole-map
+// view, panning and zooming, so that the next AM_Start sets its window up
+// afresh (an engine started anew may load another level under the same
+// number).
 void AM_Shutdown(void);
 
 // Draws the map window into screen 0.

@@ -593,10 +593,12 @@ static boolean deh_holdappend(FILE *fpout, size_t len, const char *s)
       size *= 2;
     if (holdstring)
       deh_log(fpout, "* increased buffer from to %d for buffer size %d\n", (int)size, (int)need);
-    char *bigger = (char *)Z_Malloc(size, PU_STATIC, 0);
-    memcpy(bigger, holdstring ? holdstring : "", holdstring ? len + 1 : 1);
-    if (holdstring)
-      Z_Free(holdstring);
+    // owned by holdstring, so that a closed heap leaves no text behind
+    char *old = holdstring;
+    char *bigger = (char *)Z_Malloc(size, PU_STATIC, (void **)&holdstring);
+    memcpy(bigger, old ? old : "", old ? len + 1 : 1);
+    if (old)
+      Z_Free(old);
     holdstring = bigger;
     maxstrlen = size;
   }

@@ -159,6 +159,12 @@ static int wipe_abort(void)
   return true;
 }
 
+void wipe_Forget(void)
+{
+  wipe_abort();
+  wipe_scr_start = wipe_scr_end = wipe_scr = NULL;
+}
+
 int wipe_StartScreen(int x, int y, int width, int height)
 {
   wipe_scr_start = screens[2];

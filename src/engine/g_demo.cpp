@@ -53,7 +53,7 @@ void G_RecordDemo(const char *name)
   }
   if (maxdemosize < MINDEMOSIZE)
     maxdemosize = MINDEMOSIZE;
-  demobuffer = (byte *)Z_Malloc(maxdemosize, PU_STATIC, 0);
+  demobuffer = (byte *)Z_Malloc(maxdemosize, PU_STATIC, (void **)&demobuffer);
   demo_p = demobuffer;
   demo_end = demobuffer + maxdemosize;
   demoheader_written = false;
@@ -94,7 +94,7 @@ void G_WriteDemoTiccmd(ticcmd_t *cmd)
   if (demo_end - (demo_p + 4) < 16) {
     ptrdiff_t at = demo_p - demobuffer;
     maxdemosize += MINDEMOSIZE;
-    demobuffer = (byte *)Z_Realloc(demobuffer, maxdemosize, PU_STATIC, 0);
+    demobuffer = (byte *)Z_Realloc(demobuffer, maxdemosize, PU_STATIC, (void **)&demobuffer);
     demo_p = demobuffer + at;
     demo_end = demobuffer + maxdemosize;
   }

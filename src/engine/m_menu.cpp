@@ -221,7 +221,7 @@ static const char *M_JoinText(char **buf, const char *a, const char *sep, const 
   size_t size = strlen(a) + strlen(sep) + strlen(b) + 1;
   if (*buf)
     Z_Free(*buf);
-  *buf = (char *)Z_Malloc(size, PU_STATIC, nullptr);
+  *buf = (char *)Z_Malloc(size, PU_STATIC, (void **)buf);
   snprintf(*buf, size, "%s%s%s", a, sep, b);
   return *buf;
 }
@@ -256,7 +256,7 @@ static const char *M_FormatPrompt(const char *prompt, const char *builtin, const
   size_t size = strlen(fmt) + strlen(d) + 1;
   if (tempstring)
     Z_Free(tempstring);
-  tempstring = (char *)Z_Malloc(size, PU_STATIC, nullptr);
+  tempstring = (char *)Z_Malloc(size, PU_STATIC, (void **)&tempstring);
   snprintf(tempstring, size, fmt, d);
   return tempstring;
 }

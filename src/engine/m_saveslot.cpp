@@ -50,6 +50,6 @@ void M_ForcedLoadGame(const char *msg)
 {
   if (forcedloadmsg)
     Z_Free(forcedloadmsg);
-  forcedloadmsg = Z_Strdup(msg, PU_STATIC, 0);
+  forcedloadmsg = Z_Strdup(msg, PU_STATIC, (void **)&forcedloadmsg);
   M_StartMessage(forcedloadmsg, M_VerifyForcedLoadGame, true);
 }

@@ -280,6 +280,11 @@ static void read_name9(char out[10], const uint8_t *p)
   out[8] = out[9] = 0;   // names are at most 8 characters
 }
 
+void P_ForgetPicAnims(void)
+{
+  anims.clear();
+}
+
 void P_InitPicAnims(void)
 {
   int lump = W_GetNumForName("ANIMATED");

@@ -15,6 +15,11 @@ struct degenmobj_t;
 
 void P_InitPicAnims(void);
 void P_InitSwitchList(void);
+// Forget the animations and the switch pairs read, as before the first
+// P_InitPicAnims and P_InitSwitchList: their texture and flat numbers name
+// a directory that a new start replaces.
+void P_ForgetPicAnims(void);
+void P_ForgetSwitchList(void);
 void P_SpawnSpecials(void);
 void P_UpdateSpecials(void);
 

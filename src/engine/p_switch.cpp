@@ -30,6 +30,12 @@ static int numswitches;               // pairs
 // NUL-padded), episode (16-bit little-endian; 0 ends the list).
 enum { SWITCH_RECORD_SIZE = 20 };
 
+void P_ForgetSwitchList(void)
+{
+  switchlist.clear();
+  numswitches = 0;
+}
+
 void P_InitSwitchList(void)
 {
   // The episodes whose switches the game has.

@@ -361,6 +361,12 @@ void V_ForgetCheckedPatches(void)
   checkedpatches.clear();
 }
 
+void V_Shutdown(void)
+{
+  V_ForgetCheckedPatches();
+  v_hires = 0;
+}
+
 //
 // Rectangles and blocks
 //

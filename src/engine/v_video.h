@@ -110,5 +110,9 @@ patch_t *V_CachePatchName(const char *name, int tag);
 // fuzz targets build several) may put other data of the same size at the
 // address a checked lump had.
 void V_ForgetCheckedPatches(void);
+// Lets the screens go, as before the first V_Init: the buffers lived in a
+// heap that a new start makes anew, and the resolution is settled again
+// when they are made.
+void V_Shutdown(void);
 
 #endif

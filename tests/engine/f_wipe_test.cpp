@@ -30,13 +30,6 @@ protected:
     screen0.assign((size_t)w * h, 0);
     screens[0] = screen0.data();
   }
-  void TearDown() override
-  {
-    hires = 0;
-    V_Init();
-    screens[0] = NULL;
-  }
-
   void Paint(byte (*pixel)(int, int, int), int hi)
   {
     for (int r = 0; r < h; r++)

@@ -45,17 +45,6 @@ struct NetInitTest : testing::Test {
     I_InitNetwork();
     netbuffer = &vorncom->data;
   }
-  void TearDown() override
-  {
-    I_QuitNetwork();
-    netgame = false;
-    netbuffer = nullptr;
-    vorncom = nullptr;
-    Z_Close();
-    myargc = 0;
-    myargv = nullptr;
-    VORNPORT = DEFAULTPORT;
-  }
 };
 
 vorndata_t SamplePacket(int numtics)
@@ -285,7 +274,6 @@ struct LoopbackTest : NetInitTest {
       SDLNet_FreePacket(dgram);
     if (peer)
       SDLNet_UDP_Close(peer);
-    NetInitTest::TearDown();
   }
   // Sends raw bytes to this node from the socket s.
   void PeerSends(UDPsocket s, const byte *bytes, int length)

@@ -333,13 +333,6 @@ struct MiscTextTest : testing::Test {
     hu_font['B' - HU_FONTSTART] = (patch_t *)glyphs[1].data();
     hu_font['!' - HU_FONTSTART] = (patch_t *)glyphs[2].data();
   }
-  void TearDown() override
-  {
-    for (auto &g : hu_font)
-      g = nullptr;
-    screens[0] = nullptr;
-    Z_Close();
-  }
   // colours along row y + 3 from x0, one character per pixel ('.' for 0)
   std::string Row(int y, int x0, int n)
   {

@@ -8,25 +8,7 @@
 namespace {
 
 struct RandomTest : testing::Test {
-  int saved_version, saved_insurance, saved_gametic, saved_basetic;
-  uint32_t saved_seed;
-  void SetUp() override
-  {
-    saved_version = demo_version;
-    saved_insurance = demo_insurance;
-    saved_gametic = gametic;
-    saved_basetic = basetic;
-    saved_seed = rngseed;
-    gametic = basetic = 0;
-  }
-  void TearDown() override
-  {
-    demo_version = saved_version;
-    demo_insurance = saved_insurance;
-    gametic = saved_gametic;
-    basetic = saved_basetic;
-    rngseed = saved_seed;
-  }
+  void SetUp() override { gametic = basetic = 0; }
 };
 
 }

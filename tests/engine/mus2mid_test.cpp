@@ -29,11 +29,6 @@ struct Mus2MidTest : testing::Test {
     Z_Close();   // a fresh heap from the next block on
     memset(&midi, 0, sizeof midi);
   }
-  void TearDown() override
-  {
-    FreeMIDITracks(&midi);
-    Z_Close();
-  }
   int Convert(const Bytes &mus, int division = 89, int nocomp = 0)
   {
     return mmus2mid(mus.data(), mus.size(), &midi, division, nocomp);

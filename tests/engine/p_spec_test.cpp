@@ -80,13 +80,6 @@ struct SpecTest : PlayerLevelTest {
     disable_nuke = false;
     gameaction = ga_nothing;
   }
-  void TearDown() override
-  {
-    disable_nuke = false;
-    gameaction = ga_nothing;
-    deathmatch = 0;
-    PlayerLevelTest::TearDown();
-  }
 
   // Loads MAP01 from the PWAD with player 1 in the game, and the switch
   // and animation tables as start-up reads them.

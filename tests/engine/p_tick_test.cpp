@@ -32,7 +32,6 @@ struct TickTest : testing::Test {
     memset(players, 0, sizeof(players));
     leveltime = 0;
   }
-  void TearDown() override { Z_Close(); }
 };
 
 mobj_t *new_mobj(int health = 100, uint32_t flags = 0, mobjtype_t type = MT_PLAYER)

@@ -66,13 +66,6 @@ protected:
     screens[4] = screen4.data();
   }
   void SetUp() override { Open(0); }
-  void TearDown() override
-  {
-    hires = 0;
-    V_Init();
-    screens[0] = screens[4] = NULL;
-  }
-
   // Physical pixel of screen 0.
   byte At(int x, int y) { return screen0[y * V_ScreenWidth() + x]; }
 

@@ -28,7 +28,6 @@ struct ZoneTest : testing::Test {
     zone_memory_stats = false;
     Z_Init();
   }
-  void TearDown() override { Z_Close(); }
 };
 
 }

@@ -19,6 +19,7 @@
 #include <d_main.h>
 #include <d_net.h>
 #include <d_title.h>
+#include <f_wipe.h>
 #include <g_game.h>
 #include <hu_stuff.h>
 #include <i_net.h>
@@ -39,6 +40,7 @@
 #include <p_spec.h>
 #include <p_tick.h>
 #include <r_data.h>
+#include <r_draw.h>
 #include <r_main.h>
 #include <r_sky.h>
 #include <r_state.h>
@@ -106,15 +108,16 @@ void take_copy()
   KEEP(allow_pushers); KEEP(demoname); KEEP(defdemoname); KEEP(starttime);
   KEEP(rng); KEEP(rngseed); KEEP(disable_nuke);
   KEEP(levelTimer); KEEP(levelTimeCount); KEEP(levelFragLimit); KEEP(levelFragLimitCount);
-  KEEP(activeceilings); KEEP(activeplats);
+  KEEP(activeceilings); KEEP(activeplats); KEEP(buttonlist);
   KEEP(intercepts); KEEP(intercept_p); KEEP(num_intercepts);
   KEEP(braintargets); KEEP(numbraintargets); KEEP(numbraintargets_alloc);
-  KEEP(markpoints); KEEP(markpointnum); KEEP(markpointnum_max);
+  KEEP(markpoints); KEEP(markpointnum); KEEP(markpointnum_max); KEEP(kwz_cheating);
+  KEEP(followplayer); KEEP(automap_grid); KEEP(zone_memory_stats);
   KEEP(demosequence); KEEP(pagetic); KEEP(pagename); KEEP(advancedemo);
   // the tic exchange
   KEEP(vorncom); KEEP(netbuffer); KEEP(localcmds); KEEP(netcmds); KEEP(consistancy);
   KEEP(nettics); KEEP(nodeingame); KEEP(nodeforplayer); KEEP(maketic); KEEP(ticdup);
-  KEEP(maxsend);
+  KEEP(maxsend); KEEP(netcmd); KEEP(VORNPORT);
   // the platform hooks and the screens
   KEEP(I_GetTime); KEEP(I_PostEvent); KEEP(screens); KEEP(hires); KEEP(usegamma);
   KEEP(fullscreen); KEEP(window_focused); KEEP(screenvisible); KEEP(joystickpresent);
@@ -122,6 +125,8 @@ void take_copy()
   KEEP(setblocks); KEEP(screenblocks); KEEP(setsizeneeded);
   KEEP(scaledviewwidth); KEEP(scaledviewheight); KEEP(viewwidth); KEEP(viewheight);
   KEEP(fixedcolormap); KEEP(extralight);
+  KEEP(rowstride); KEEP(viewwindowx); KEEP(viewwindowy); KEEP(columnofs); KEEP(ylookup);
+  KEEP(fuzzpos); KEEP(colfunc); KEEP(translationtables); KEEP(fullcolormap); KEEP(tranmap);
   for (const crdef_t *p = crdefs; p->name; p++) {
     KEEP(*p->map1);
     KEEP(*p->map2);
@@ -179,11 +184,12 @@ void ResetEngineState(void)
   }
 
   G_SetFastParms(0);   // before the tables are put back: it remembers its change
+  wipe_Forget();
   AM_Shutdown();
   S_Shutdown();
   I_ShutdownSound();
   I_QuitNetwork();
-  V_ForgetCheckedPatches();   // they name lumps of a directory that goes now
+  V_Shutdown();   // the checked lumps and the screens go with the directory and the heap
   if (free_memory || static_memory || purgable_memory) {
     // the lists of active movers hold static blocks; let go of them as a
     // new level does
@@ -191,8 +197,13 @@ void ResetEngineState(void)
     P_RemoveAllActivePlats();
   }
   P_FreeSecNodeList();
+  P_ForgetPicAnims();     // their numbers index tables of the heap that goes
+  P_ForgetSwitchList();
   Z_Close();
   I_ForgetExitHandlers();
+  // the view window's size, which the drawers keep to themselves; the
+  // addresses it sets are put back with the rest
+  R_InitBuffer(SCREENWIDTH, SCREENHEIGHT);
 
   for (const kept_t &k : kept())
     memcpy(k.where, k.bytes.data(), k.bytes.size());

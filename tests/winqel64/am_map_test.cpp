@@ -22,14 +22,10 @@ const int GUARD = 4096;      // bytes watched past the map window
 
 struct AutomapTest : PlayLevelTest {
   std::vector<byte> pixels;
-  byte *savedscreen = nullptr;
-  int savedhires = 0;
 
   void SetUp() override
   {
     PlayLevelTest::SetUp();
-    savedscreen = screens[0];
-    savedhires = hires;
     pixels.assign(MAX_SCREENWIDTH * MAX_SCREENHEIGHT + GUARD, 0xEE);
     screens[0] = pixels.data();
     key_map = 9;
@@ -51,19 +47,6 @@ struct AutomapTest : PlayLevelTest {
     markpointnum = markpointnum_max = 0;
     automapactive = false;
     viewactive = true;
-  }
-
-  void TearDown() override
-  {
-    if (automapactive)
-      down(key_map);  // the key also leaves the whole-map view for the next test
-    AM_Stop();
-    markpoints = nullptr;  // lived in the heap that goes now
-    markpointnum = markpointnum_max = 0;
-    kwz_cheating = 0;
-    screens[0] = savedscreen;
-    hires = savedhires;
-    PlayLevelTest::TearDown();
   }
 
   // Loads the level with player 1 at its start and the mark digits in the

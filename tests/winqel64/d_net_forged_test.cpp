@@ -87,7 +87,6 @@ struct ForgedPacketTest : GameFixture {
     sent.clear();
     D_ResetNet();
   }
-  void TearDown() override { netcmd = I_NetCmd; }
   static std::string deliver(const incoming_t &in)
   {
     inbox.push_back(in);

@@ -427,15 +427,6 @@ struct TiccmdTest : GameFixture {
     for (int i = 0; i < 30; i++)
       build();
   }
-  void TearDown() override
-  {
-    memset(gamekeydown, 0, sizeof gamekeydown);
-    forwardmove[0] = 25;
-    forwardmove[1] = 50;
-    sidemove[0] = 24;
-    sidemove[1] = 40;
-    gamestate = GS_DEMOSCREEN;
-  }
   static void event(evtype_t type, int data1, int data2 = 0, int data3 = 0)
   {
     event_t ev = {type, data1, data2, data3};

@@ -354,13 +354,6 @@ protected:
     gamestate = GS_DEMOSCREEN;
     I_PostEvent = Record;
   }
-  void TearDown() override
-  {
-    I_PostEvent = D_PostEvent;
-    myargv = NULL;
-    myargc = 0;
-  }
-
   static void Fill(byte colour)
   {
     memset(screens[0], colour, V_ScreenWidth() * V_ScreenHeight());

@@ -42,13 +42,6 @@ struct EnemyTest : PlayLevelTest {
     memcpy(saved_mobjinfo, mobjinfo, sizeof(mobjinfo));
     reset_rules();
   }
-  void TearDown() override
-  {
-    memcpy(states, saved_states, sizeof(states));
-    memcpy(mobjinfo, saved_mobjinfo, sizeof(mobjinfo));
-    reset_rules();
-    PlayLevelTest::TearDown();
-  }
 
   static void reset_rules()
   {

@@ -34,11 +34,6 @@ struct InterTest : PlayLevelTest {
     PlayLevelTest::SetUp();
     reset_rules();
   }
-  void TearDown() override
-  {
-    reset_rules();
-    PlayLevelTest::TearDown();
-  }
 
   // Play rules and shared state these tests change, back to the defaults.
   static void reset_rules()

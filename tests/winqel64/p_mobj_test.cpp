@@ -63,7 +63,6 @@ struct row_t {
 };
 
 struct MobjStateTest : testing::Test {
-  state_t saved[NROWS];
 
   void SetUp() override
   {
@@ -74,16 +73,9 @@ struct MobjStateTest : testing::Test {
     demo_version = 203;
     leveltime = 0;
     respawnmonsters = false;
-    memcpy(saved, &states[FIRST], sizeof(saved));
     calls.clear();
     now = 0;
     outer = other = nullptr;
-  }
-  void TearDown() override
-  {
-    memcpy(&states[FIRST], saved, sizeof(saved));
-    Z_FreeTags(PU_CACHE, PU_CACHE);
-    Z_Close();
   }
 
   void set_rows(const std::vector<row_t> &rows)
