@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include <vorntype.h>
+#include <vornkinds.h>
 
 // The class number is also mixed into its stream's update, so the order
 // of this list is part of demo and savegame compatibility.
@@ -59,6 +60,8 @@ enum pr_class_t {
   pr_spawnfly,
   pr_misc,         // sound, wipe and screen effects: never game state
   pr_all_in_one,   // the one shared stream without demo insurance
+  // Classes of the rules added after the TALV line. A program without those
+  // rows keeps no stream for them: NUMPRCLASS stops before them.
   pr_opendoor,     // 50
   pr_targetsearch,
   pr_friends,
@@ -71,13 +74,12 @@ enum pr_class_t {
   pr_dropoff,
   pr_randomjump,   // 60
   pr_defect,
-  NUMPRCLASS       // 62
+  pr_endqel        // 62
 };
 
-struct rng_t {
-  uint32_t seed[NUMPRCLASS];
-  int rndindex, prndindex;   // positions in rndtable, 0 .. 255
-};
+#define NUMPRCLASS (pr_opendoor VORN_ROWS_QEL(+ (pr_endqel - pr_opendoor)))
+
+#include <rng_rec.h>
 
 extern rng_t rng;
 extern uint32_t rngseed;      // what M_ClearRandom expands; initially 1993

@@ -17,6 +17,7 @@
 #include <s_sound.h>
 #include <sounds.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 //
 // Hitscan attacks
@@ -708,7 +709,7 @@ void A_Spawn(mobj_t *actor)
   if (type < 0 || type >= NUMMOBJTYPES) {
     static boolean warned;
     if (!warned)
-      printf("A_Spawn: thing type %d does not exist (state %d)\n", st->misc1,
+      printf("A_Spawn: thing type %lld does not exist (state %d)\n", (long long)st->misc1,
              static_cast<int>(st - states));
     warned = true;
     return;
@@ -766,7 +767,7 @@ void A_RandomJump(mobj_t *actor)
 
 void A_LineEffect(mobj_t *actor)
 {
-  if ((actor->intflags & MIF_LINEDONE) || !actor->state || !numlines)
+  if (P_HasIntFlag(actor, MIF_LINEDONE) || !actor->state || !numlines)
     return;
   line_t junk = lines[0];   // a copy of the first line stands in
   junk.special = static_cast<int16_t>(actor->state->misc1);
@@ -784,5 +785,5 @@ void A_LineEffect(mobj_t *actor)
     P_CrossSpecialLine(&junk, 0, actor);
   actor->player = oldplayer;
   if (!junk.special)
-    actor->intflags |= MIF_LINEDONE;   // a one-shot that has cleared itself
+    P_SetIntFlag(actor, MIF_LINEDONE);   // a one-shot that has cleared itself
 }

@@ -36,6 +36,7 @@
 #include <r_state.h>
 #include <s_sound.h>
 #include <sounds.h>
+#include <p_feature.h>
 
 //
 // Attack decisions
@@ -198,7 +199,7 @@ boolean P_Move(mobj_t *actor, int dropoff)
     // and momentum carries it instead.
     fixed_t origx = actor->x, origy = actor->y;
     fixed_t origfloorz = actor->floorz, origceilingz = actor->ceilingz;
-    fixed_t origdropoffz = actor->dropoffz;
+    fixed_t origdropoffz = P_DropoffZ(actor);
     try_ok = P_TryMove(actor, tryx, tryy, dropoff);
     if (try_ok) {
       P_UnsetThingPosition(actor);
@@ -206,7 +207,7 @@ boolean P_Move(mobj_t *actor, int dropoff)
       actor->y = origy;
       actor->floorz = origfloorz;
       actor->ceilingz = origceilingz;
-      actor->dropoffz = origdropoffz;
+      P_SetDropoffZ(actor, origdropoffz);
       P_SetThingPosition(actor);
       int32_t push = P_Wrap(static_cast<int64_t>(movefactor) * 8);
       actor->momx = P_Wrap(static_cast<int64_t>(actor->momx) + FixedMul(deltax, push));
@@ -409,10 +410,10 @@ void P_NewChaseDir(mobj_t *actor)
   fixed_t deltax = P_Wrap(static_cast<int64_t>(target->x) - actor->x);
   fixed_t deltay = P_Wrap(static_cast<int64_t>(target->y) - actor->y);
 
-  actor->strafecount = 0;
+  P_SetStrafeCount(actor, 0);
 
   if (demo_version >= 203) {
-    if (static_cast<int64_t>(actor->floorz) - actor->dropoffz > 24 * FRACUNIT
+    if (static_cast<int64_t>(actor->floorz) - P_DropoffZ(actor) > 24 * FRACUNIT
         && actor->z <= actor->floorz && !(actor->flags & (MF_DROPOFF | MF_FLOAT))
         && !comp[comp_dropoff] && P_NearDropoff(actor)) {
       // Small steps until it is away from the edge.
@@ -436,7 +437,7 @@ void P_NewChaseDir(mobj_t *actor)
               || (target->player && dist < MELEERANGE * 3
                   && (target->player->readyweapon == wp_fist
                       || target->player->readyweapon == wp_chainsaw)))) {
-        actor->strafecount = P_Random(pr_enemystrafe) & 15;
+        P_SetStrafeCount(actor, P_Random(pr_enemystrafe) & 15);
         deltax = P_Wrap(-static_cast<int64_t>(deltax));
         deltay = P_Wrap(-static_cast<int64_t>(deltay));
       }
@@ -446,8 +447,8 @@ void P_NewChaseDir(mobj_t *actor)
   P_PickChaseDir(actor, deltax, deltay);
 
   // While strafing the walk lasts as long as the strafe.
-  if (actor->strafecount)
-    actor->movecount = actor->strafecount;
+  if (P_StrafeCount(actor))
+    actor->movecount = (int16_t)P_StrafeCount(actor);
 }
 
 //
@@ -489,7 +490,7 @@ static boolean PIT_PickEnemy(mobj_t *mo)
   P_SetTarget(&actor->target, mo);
 
   // To the tail of its ring, so that it is found last next time.
-  thinker_t *cap = &thinkerclasscap[(mo->flags & MF_FRIEND) ? th_friends : th_enemies];
+  thinker_t *cap = &thinkerclasscap[P_SideClass((mo->flags & MF_FRIEND) != 0)];
   thinker_t *th = &mo->thinker;
   th->cprev->cnext = th->cnext;
   th->cnext->cprev = th->cprev;
@@ -523,7 +524,10 @@ boolean P_SeekMonsterTarget(mobj_t *actor, boolean allaround)
   if (demo_version < 203)
     return false;
 
-  thinker_t *cap = &thinkerclasscap[(actor->flags & MF_FRIEND) ? th_enemies : th_friends];
+  int side = P_SideClass((actor->flags & MF_FRIEND) == 0);
+  if (side < 0)
+    return false;   // no monster is on the other side
+  thinker_t *cap = &thinkerclasscap[side];
   if (cap->cnext == cap)
     return false;
 
@@ -633,7 +637,7 @@ boolean P_AssistFriend(mobj_t *actor)
 
   // Damage moves a badly hurt monster to the head of its ring, so the
   // friends in most danger come first.
-  thinker_t *cap = &thinkerclasscap[(actor->flags & MF_FRIEND) ? th_friends : th_enemies];
+  thinker_t *cap = &thinkerclasscap[P_SideClass((actor->flags & MF_FRIEND) != 0)];
   for (thinker_t *th = cap->cnext; th != cap; th = th->cnext) {
     mobj_t *mo = reinterpret_cast<mobj_t *>(th);
     if (static_cast<int64_t>(mo->health) * 2 >= mo->info->spawnhealth) {
@@ -655,7 +659,7 @@ boolean P_AssistFriend(mobj_t *actor)
 void A_Look(mobj_t *actor)
 {
   actor->threshold = 0;   // any shot will wake it up
-  actor->pursuecount = 0;
+  P_SetPursueCount(actor, 0);
 
   boolean wake = (actor->flags & MF_FRIEND) && P_SeekTarget(actor, false);
   if (!wake) {
@@ -699,8 +703,8 @@ void P_KeepMoving(mobj_t *actor)
   if (!actor->movecount)
     return;
   actor->movecount--;
-  if (actor->strafecount)
-    actor->strafecount--;
+  if (P_StrafeCount(actor))
+    P_SetStrafeCount(actor, P_StrafeCount(actor) - 1);
   P_MoveCarefully(actor);
 }
 
@@ -736,7 +740,7 @@ static void P_Chase(mobj_t *actor)
 
   // Turn towards the walking direction, or keep facing the target while
   // backing off.
-  if (actor->strafecount) {
+  if (P_StrafeCount(actor)) {
     A_FaceTarget(actor);
   } else if (actor->movedir >= 0 && actor->movedir < 8) {
     actor->angle &= 7u << 29;
@@ -785,12 +789,12 @@ static void P_Chase(mobj_t *actor)
         return;   // another visible player
     } else if (help_friends && P_AssistFriend(actor)) {
       return;     // helping a friend in danger
-    } else if (actor->pursuecount) {
-      actor->pursuecount--;
+    } else if (P_PursueCount(actor)) {
+      P_SetPursueCount(actor, P_PursueCount(actor) - 1);
     } else {
       // Time to think about the target: keep a live, visible enemy (or any
       // live one when pursuit never gives up), else look for another.
-      actor->pursuecount = BASETHRESHOLD;
+      P_SetPursueCount(actor, BASETHRESHOLD);
       mobj_t *t = actor->target;
       boolean good = t && t->health > 0
                      && ((comp[comp_pursuit] && !netgame)
@@ -810,8 +814,8 @@ static void P_Chase(mobj_t *actor)
     }
   }
 
-  if (actor->strafecount)
-    actor->strafecount--;
+  if (P_StrafeCount(actor))
+    P_SetStrafeCount(actor, P_StrafeCount(actor) - 1);
 
   if (--actor->movecount < 0 || !P_MoveCarefully(actor))
     P_NewChaseDir(actor);

@@ -27,6 +27,7 @@
 #include <s_sound.h>
 #include <sounds.h>
 #include <tables.h>
+#include <p_feature.h>
 
 int initial_health    = 100;
 int initial_bullets   = 50;
@@ -590,7 +591,7 @@ static fixed_t P_DamageThrust(int damage, int mass)
 static void P_MoveToRingHead(mobj_t *target)
 {
   thinker_t *th = &target->thinker;
-  thinker_t *cap = &thinkerclasscap[(target->flags & MF_FRIEND) ? th_friends : th_enemies];
+  thinker_t *cap = &thinkerclasscap[P_SideClass((target->flags & MF_FRIEND) != 0)];
   if (th->cnext) {
     th->cnext->cprev = th->cprev;
     th->cprev->cnext = th->cnext;
@@ -638,8 +639,8 @@ void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage)
     target->momy += FixedMul(thrust, finesine[ang]);
 
     // A hit restarts the push of an object hanging over a ledge.
-    if ((target->intflags & MIF_FALLING) && target->gear >= 22)
-      target->gear = 0;
+    if (P_HasIntFlag(target, MIF_FALLING) && P_Gear(target) >= 22)
+      P_SetGear(target, 0);
   }
 
   if (player) {

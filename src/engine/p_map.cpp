@@ -37,6 +37,7 @@
 #include <sounds.h>
 #include <tables.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 mobj_t  *tmthing;
 uint32_t tmflags;
@@ -352,7 +353,7 @@ static boolean PIT_LedgeTilt(line_t *ld)
     slope = 2048;
   y = finesine[(tantoangle[slope] + ANG90) >> ANGLETOFINESHIFT];
 
-  int gear = mo->gear < 0 ? 0 : mo->gear > MAXGEAR ? MAXGEAR : mo->gear;
+  int gear = P_Gear(mo) < 0 ? 0 : P_Gear(mo) > MAXGEAR ? MAXGEAR : P_Gear(mo);
   fixed_t scaled = gear < OVERDRIVE ? y << (OVERDRIVE - gear) : y >> (gear - OVERDRIVE);
   dist = FixedDiv(FixedMul(dist, scaled), x);
 
@@ -360,8 +361,8 @@ static boolean PIT_LedgeTilt(line_t *ld)
   x = FixedMul(ld->dy, dist);
   y = FixedMul(ld->dx, dist);
   int64_t speed = static_cast<int64_t>(FixedMul(x, x)) + FixedMul(y, y);
-  while (speed > FRACUNIT * 4 && mo->gear < MAXGEAR) {
-    ++mo->gear;
+  while (speed > FRACUNIT * 4 && P_Gear(mo) < MAXGEAR) {
+    P_SetGear(mo, P_Gear(mo) + 1);
     x >>= 1;
     y >>= 1;
     speed >>= 1;
@@ -374,7 +375,7 @@ static boolean PIT_LedgeTilt(line_t *ld)
 void P_TiltOffLedge(mobj_t *mo)
 {
   int xl, xh, yl, yh;
-  int flags = mo->intflags;   // to tell a fall that goes on from a new one
+  int flags = P_IntFlags(mo);   // to tell a fall that goes on from a new one
 
   P_SetBox(mo->x, mo->y, mo->radius, 0, &xl, &xh, &yl, &yh);
   tmthing = mo;
@@ -385,15 +386,15 @@ void P_TiltOffLedge(mobj_t *mo)
       P_BlockLinesIterator(bx, by, PIT_LedgeTilt);
 
   if (mo->momx | mo->momy)
-    mo->intflags |= MIF_FALLING;
+    P_SetIntFlag(mo, MIF_FALLING);
   else
-    mo->intflags &= ~MIF_FALLING;
+    P_ClearIntFlag(mo, MIF_FALLING);
 
   // A push that goes on gears down, so that the object settles.
-  if (!((mo->intflags | flags) & MIF_FALLING))
-    mo->gear = 0;
-  else if (mo->gear < MAXGEAR)
-    mo->gear++;
+  if (!((P_IntFlags(mo) | flags) & MIF_FALLING))
+    P_SetGear(mo, 0);
+  else if (P_Gear(mo) < MAXGEAR)
+    P_SetGear(mo, P_Gear(mo) + 1);
 }
 
 //

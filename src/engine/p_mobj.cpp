@@ -28,6 +28,7 @@
 #include <st_stuff.h>
 #include <tables.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 mapthing_t itemrespawnque[ITEMQUESIZE];
 int        itemrespawntime[ITEMQUESIZE];
@@ -144,7 +145,8 @@ mobj_t *P_SpawnMobj(fixed_t x, fixed_t y, fixed_t z, mobjtype_t type)
 
   P_SetThingPosition(mobj);
 
-  mobj->dropoffz = mobj->floorz = mobj->subsector->sector->floorheight;
+  mobj->floorz = mobj->subsector->sector->floorheight;
+  P_SetDropoffZ(mobj, mobj->floorz);
   mobj->ceilingz = mobj->subsector->sector->ceilingheight;
 
   if (z == ONFLOORZ)
@@ -358,8 +360,8 @@ void P_XYMovement(mobj_t *mo)
     return;   // no friction in the air
 
   // Hanging over a step: keep sliding off it.
-  if (((mo->flags & MF_BOUNCES && mo->z > mo->dropoffz)
-       || (mo->flags & MF_CORPSE) || (mo->intflags & MIF_FALLING))
+  if (((mo->flags & MF_BOUNCES && mo->z > P_DropoffZ(mo))
+       || (mo->flags & MF_CORPSE) || P_HasIntFlag(mo, MIF_FALLING))
       && (mo->momx > FRACUNIT / 4 || mo->momx < -FRACUNIT / 4
           || mo->momy > FRACUNIT / 4 || mo->momy < -FRACUNIT / 4)
       && mo->floorz != mo->subsector->sector->floorheight)
@@ -431,7 +433,7 @@ static boolean P_BounceZ(mobj_t *mo)
         if (static_cast<int64_t>(P_Abs(mo->momz)) <= static_cast<int64_t>(mo->info->mass) * 1024)
           mo->momz = 0;
       }
-      if ((mo->flags & MF_TOUCHY) && (mo->intflags & MIF_ARMED) && mo->health > 0) {
+      if ((mo->flags & MF_TOUCHY) && P_HasIntFlag(mo, MIF_ARMED) && mo->health > 0) {
         P_DamageMobj(mo, NULL, NULL, mo->health);
         return false;
       }
@@ -492,7 +494,7 @@ void P_ZMovement(mobj_t *mo)
       mo->momz = -mo->momz;
 
     if (mo->momz < 0) {
-      if ((mo->flags & MF_TOUCHY) && (mo->intflags & MIF_ARMED) && mo->health > 0)
+      if ((mo->flags & MF_TOUCHY) && P_HasIntFlag(mo, MIF_ARMED) && mo->health > 0)
         P_DamageMobj(mo, NULL, NULL, mo->health);
       else if (mo->player && mo->player->mo == mo && mo->momz < -GRAVITY * 8) {
         // A hard landing squats the view.
@@ -911,13 +913,13 @@ void P_MobjThinker(mobj_t *mobj)
   } else if (!(mobj->momx | mobj->momy) && !P_Sentient(mobj)) {
     // At rest: a touchy object is now live, and one hanging over a
     // drop is pushed off it.
-    mobj->intflags |= MIF_ARMED;
-    if (mobj->z > mobj->dropoffz && !(mobj->flags & MF_NOGRAVITY)
+    P_SetIntFlag(mobj, MIF_ARMED);
+    if (mobj->z > P_DropoffZ(mobj) && !(mobj->flags & MF_NOGRAVITY)
         && !comp[comp_falloff] && demo_version >= 203)
       P_TiltOffLedge(mobj);
     else {
-      mobj->intflags &= ~MIF_FALLING;
-      mobj->gear = 0;
+      P_ClearIntFlag(mobj, MIF_FALLING);
+      P_SetGear(mobj, 0);
     }
   }
 

@@ -27,6 +27,7 @@
 #include <s_sound.h>
 #include <sounds.h>
 #include <tables.h>
+#include <p_feature.h>
 
 static int spechit_max;
 
@@ -127,7 +128,7 @@ boolean PIT_CheckThing(mobj_t *thing)
   // Touchy objects die when something solid of another kind touches them;
   // pain elementals and lost souls count as one kind.
   if ((thing->flags & MF_TOUCHY) && (tmthing->flags & MF_SOLID) && thing->health > 0
-      && ((thing->intflags & MIF_ARMED) || P_Sentient(thing))
+      && (P_HasIntFlag(thing, MIF_ARMED) || P_Sentient(thing))
       && (thing->type != tmthing->type || thing->type == MT_PLAYER)
       && static_cast<int64_t>(thing->z) + thing->height >= tmthing->z
       && static_cast<int64_t>(tmthing->z) + tmthing->height >= thing->z
@@ -205,7 +206,7 @@ static void P_MoveTo(mobj_t *thing, fixed_t x, fixed_t y)
   P_UnsetThingPosition(thing);
   thing->floorz = tmfloorz;
   thing->ceilingz = tmceilingz;
-  thing->dropoffz = tmdropoffz;
+  P_SetDropoffZ(thing, tmdropoffz);
   thing->x = x;
   thing->y = y;
   P_SetThingPosition(thing);
@@ -242,7 +243,7 @@ boolean P_TryMove(mobj_t *thing, fixed_t x, fixed_t y, int dropoff)
         felldown = !(thing->flags & MF_NOGRAVITY) && thing->z - tmfloorz > MAXSTEPHEIGHT;
       } else if (monkeys && demo_version >= 203) {
         if (thing->floorz - tmfloorz > MAXSTEPHEIGHT
-            || thing->dropoffz - tmdropoffz > MAXSTEPHEIGHT)
+            || P_DropoffZ(thing) - tmdropoffz > MAXSTEPHEIGHT)
           return false;
       } else if (tmfloorz - tmdropoffz > MAXSTEPHEIGHT) {
         return false;
@@ -255,7 +256,7 @@ boolean P_TryMove(mobj_t *thing, fixed_t x, fixed_t y, int dropoff)
       return false;
 
     // An object pushed off a ledge does not climb back up.
-    if ((thing->intflags & MIF_FALLING)
+    if (P_HasIntFlag(thing, MIF_FALLING)
         && static_cast<int64_t>(tmfloorz) - thing->z
            > static_cast<int64_t>(FixedMul(thing->momx, thing->momx))
              + FixedMul(thing->momy, thing->momy))
@@ -513,13 +514,13 @@ boolean P_ThingHeightClip(mobj_t *thing)
   P_CheckPosition(thing, thing->x, thing->y);
   thing->floorz = tmfloorz;
   thing->ceilingz = tmceilingz;
-  thing->dropoffz = tmdropoffz;
+  P_SetDropoffZ(thing, tmdropoffz);
 
   if (onfloor) {
     // Walking monsters rise and fall with the floor.
     thing->z = thing->floorz;
-    if ((thing->intflags & MIF_FALLING) && thing->gear >= MAXGEAR)
-      thing->gear = 0;
+    if (P_HasIntFlag(thing, MIF_FALLING) && P_Gear(thing) >= MAXGEAR)
+      P_SetGear(thing, 0);
   } else if (thing->z + thing->height > thing->ceilingz) {
     thing->z = thing->ceilingz - thing->height;
   }
@@ -546,7 +547,7 @@ boolean PIT_ChangeSector(mobj_t *thing)
     return true;
   }
 
-  if ((thing->flags & MF_TOUCHY) && ((thing->intflags & MIF_ARMED) || P_Sentient(thing))) {
+  if ((thing->flags & MF_TOUCHY) && (P_HasIntFlag(thing, MIF_ARMED) || P_Sentient(thing))) {
     P_DamageMobj(thing, NULL, NULL, thing->health);
     return true;
   }

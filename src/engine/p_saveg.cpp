@@ -1,5 +1,6 @@
-// Savegame archive sections: players, world, map objects, specials, random
-// numbers and automap marks, record by record at fixed offsets.
+// Savegame archive sections: players, world, specials and automap marks,
+// record by record at fixed offsets. The map objects and the random numbers,
+// whose records a program may lay out its own way, are in p_savemobj.
 //
 // Every record is written through a field table (file offset and size,
 // memory offset and size) and read back through the same table; pointers
@@ -41,8 +42,7 @@ void P_SetNewTarget(mobj_t **mop, mobj_t *targ)
   P_SetTarget(mop, targ);
 }
 
-// Values of the file that index something must lie in [lo, hi].
-static int64_t Checked(int64_t v, int64_t lo, int64_t hi, const char *what)
+int64_t P_SaveChecked(int64_t v, int64_t lo, int64_t hi, const char *what)
 {
   if (v < lo || v > hi)
     G_SaveBad("%s %lld outside %lld .. %lld", what, (long long)v, (long long)lo, (long long)hi);
@@ -51,15 +51,15 @@ static int64_t Checked(int64_t v, int64_t lo, int64_t hi, const char *what)
 
 static sector_t *SectorAt(int64_t index)
 {
-  return &sectors[Checked(index, 0, numsectors - 1, "sector")];
+  return &sectors[P_SaveChecked(index, 0, numsectors - 1, "sector")];
 }
 
 static state_t *StateOrNull(int64_t n)
 {
-  return n ? &states[Checked(n, 0, NUMSTATES - 1, "state")] : NULL;
+  return n ? &states[P_SaveChecked(n, 0, NUMSTATES - 1, "state")] : NULL;
 }
 
-static int64_t StateNumber(const state_t *st)
+int64_t P_SaveStateNumber(const state_t *st)
 {
   return st ? st - states : 0;
 }
@@ -128,7 +128,7 @@ void P_ArchivePlayers(void)
     memset(img, 0, PLAYERSIZE);
     G_SaveFillImage(img, &players[i], playerfields, COUNTOF(playerfields));
     for (int j = 0; j < NUMPSPRITES; j++)
-      G_SavePutLE(img + pspstateoff[j], StateNumber(players[i].psprites[j].state), 8);
+      G_SavePutLE(img + pspstateoff[j], P_SaveStateNumber(players[i].psprites[j].state), 8);
     save_p += PLAYERSIZE;
   }
 }
@@ -144,11 +144,11 @@ void P_UnArchivePlayers(void)
     player_t *p = &players[i];
     G_SaveTakeImage(p, img, playerfields, COUNTOF(playerfields));
     // enumerations are checked in the file, before they are read as such
-    Checked(G_SaveGetLE(img + 8, 4), PST_LIVE, PST_REBORN, "player state");
-    Checked(G_SaveGetLE(img + 124, 4), 0, NUMWEAPONS - 1, "ready weapon");
+    P_SaveChecked(G_SaveGetLE(img + 8, 4), PST_LIVE, PST_REBORN, "player state");
+    P_SaveChecked(G_SaveGetLE(img + 124, 4), 0, NUMWEAPONS - 1, "ready weapon");
     if (G_SaveGetLE(img + 128, 4) != wp_nochange)
-      Checked(G_SaveGetLE(img + 128, 4), 0, NUMWEAPONS - 1, "pending weapon");
-    Checked(p->fixedcolormap, 0, NUMCOLORMAPS, "colormap");
+      P_SaveChecked(G_SaveGetLE(img + 128, 4), 0, NUMWEAPONS - 1, "pending weapon");
+    P_SaveChecked(p->fixedcolormap, 0, NUMCOLORMAPS, "colormap");
     for (int j = 0; j < NUMPSPRITES; j++)
       p->psprites[j].state = StateOrNull(G_SaveGetLE(img + pspstateoff[j], 8));
     p->mo = NULL;          // restored with the map objects
@@ -193,12 +193,12 @@ void P_ArchiveWorld(void)
 
 static int16_t Flat(int64_t v)
 {
-  return (int16_t)Checked(v, 0, numflats - 1, "flat");
+  return (int16_t)P_SaveChecked(v, 0, numflats - 1, "flat");
 }
 
 static int16_t Texture(int64_t v)
 {
-  return (int16_t)Checked(v, 0, numtextures - 1, "texture");
+  return (int16_t)P_SaveChecked(v, 0, numtextures - 1, "texture");
 }
 
 void P_UnArchiveWorld(void)
@@ -237,228 +237,6 @@ void P_UnArchiveWorld(void)
       si->midtexture = Texture(G_SaveRead(2));
     }
   }
-}
-
-// ---------------------------------------------------------------------------
-// Map objects
-
-#define MOBJSIZE 288
-enum { tc_end, tc_mobj };
-
-static const savefield_t mobjfields[] = {
-  SAVEFIELD( 48, mobj_t, x),
-  SAVEFIELD( 52, mobj_t, y),
-  SAVEFIELD( 56, mobj_t, z),
-  SAVEFIELD( 80, mobj_t, angle),
-  SAVEFIELD( 84, mobj_t, sprite),
-  SAVEFIELD( 88, mobj_t, frame),
-  SAVEFIELD(120, mobj_t, floorz),
-  SAVEFIELD(124, mobj_t, ceilingz),
-  SAVEFIELD(128, mobj_t, dropoffz),
-  SAVEFIELD(132, mobj_t, radius),
-  SAVEFIELD(136, mobj_t, height),
-  SAVEFIELD(140, mobj_t, momx),
-  SAVEFIELD(144, mobj_t, momy),
-  SAVEFIELD(148, mobj_t, momz),
-  SAVEFIELD(152, mobj_t, validcount),
-  SAVEFIELD(156, mobj_t, type),
-  SAVEFIELD(168, mobj_t, tics),
-  SAVEFIELD(184, mobj_t, flags),
-  SAVEFIELD(188, mobj_t, intflags),
-  SAVEFIELD(192, mobj_t, health),
-  SAVEFIELD(196, mobj_t, movedir),
-  SAVEFIELD(198, mobj_t, movecount),
-  SAVEFIELD(200, mobj_t, strafecount),
-  SAVEFIELD(216, mobj_t, reactiontime),
-  SAVEFIELD(218, mobj_t, threshold),
-  SAVEFIELD(220, mobj_t, pursuecount),
-  SAVEFIELD(222, mobj_t, gear),
-  SAVEFIELD(232, mobj_t, lastlook),
-  SAVEFIELD(234, mobj_t, spawnpoint.x),
-  SAVEFIELD(236, mobj_t, spawnpoint.y),
-  SAVEFIELD(238, mobj_t, spawnpoint.angle),
-  SAVEFIELD(240, mobj_t, spawnpoint.type),
-  SAVEFIELD(242, mobj_t, spawnpoint.options),
-};
-#define MOBJ_STATE  176
-#define MOBJ_PLAYER 224
-
-// The references a map object holds, each stored as a thinker index.
-#define NUMREFS 5
-static mobj_t *mobj_t::*const mobjrefs[NUMREFS] = {
-  &mobj_t::target, &mobj_t::tracer, &mobj_t::lastenemy, &mobj_t::above_thing, &mobj_t::below_thing,
-};
-static const int mobjrefoff[NUMREFS] = {208, 248, 256, 264, 272};
-
-static boolean IsMobj(const thinker_t *th)
-{
-  return th->function == (think_t)P_MobjThinker;
-}
-
-// While saving, each map object's prev link holds its thinker index. A
-// reference to anything else, such as an object already removed, is 0: its
-// prev link is still a real pointer.
-static int64_t ThinkerIndex(const mobj_t *mo)
-{
-  return mo && IsMobj(&mo->thinker) ? (int64_t)(intptr_t)mo->thinker.prev : 0;
-}
-
-void P_ArchiveThinkers(void)
-{
-  G_SaveWrite(brain.easy, 4);
-  G_SaveWrite(brain.targeton, 4);
-
-  intptr_t n = 0;
-  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
-    if (IsMobj(th))
-      th->prev = (thinker_t *)++n;
-
-  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
-    if (!IsMobj(th))
-      continue;
-    const mobj_t *mo = (const mobj_t *)th;
-    G_SaveWrite(tc_mobj, 1);
-    G_SavePad();
-    CheckSaveGame(MOBJSIZE);
-    byte *img = save_p;
-    memset(img, 0, MOBJSIZE);
-    G_SaveFillImage(img, mo, mobjfields, COUNTOF(mobjfields));
-    G_SavePutLE(img + MOBJ_STATE, StateNumber(mo->state), 8);
-    G_SavePutLE(img + MOBJ_PLAYER, mo->player ? mo->player - players + 1 : 0, 8);
-    for (int r = 0; r < NUMREFS; r++)
-      G_SavePutLE(img + mobjrefoff[r], ThinkerIndex(mo->*mobjrefs[r]), 8);
-    save_p += MOBJSIZE;
-  }
-  G_SaveWrite(tc_end, 1);
-
-  for (int i = 0; i < numsectors; i++)
-    G_SaveWrite(ThinkerIndex(sectors[i].soundtarget), 8);
-
-  thinker_t *prev = &thinkercap;
-  for (thinker_t *th = thinkercap.next; th != &thinkercap; prev = th, th = th->next)
-    th->prev = prev;
-}
-
-// Every thinker of the level just loaded goes: the file holds them all.
-static void RemoveLevelThinkers(void)
-{
-  thinker_t *th = thinkercap.next;
-  while (th != &thinkercap) {
-    thinker_t *next = th->next;
-    if (IsMobj(th))
-      P_RemoveMobj((mobj_t *)th);
-    else
-      Z_Free(th);
-    th = next;
-  }
-  P_RemoveAllActiveCeilings();
-  P_RemoveAllActivePlats();
-  // The removals queued every item of the level for a respawn; the game
-  // saved had queued none of them.
-  iquehead = iquetail = 0;
-  P_InitThinkers();
-}
-
-// Counts the map object records from the current position without reading
-// past the file; ends on tc_end.
-static int CountMobjRecords(void)
-{
-  const byte *p = savein.p;
-  int count = 0;
-  for (;;) {
-    G_SaveWhere("thinkers", count + 1);
-    if (p >= savein.end)
-      G_SaveBad("the file ends before the end of the map objects");
-    int tclass = *p++;
-    if (tclass == tc_end)
-      return count;
-    if (tclass != tc_mobj)
-      I_Error("Unknown tclass %i in savegame", tclass);
-    size_t pad = (size_t)((4 - (p - savein.base) % 4) % 4);
-    if ((size_t)(savein.end - p) < pad + MOBJSIZE)
-      G_SaveBad("the file ends %zu bytes early", pad + MOBJSIZE - (size_t)(savein.end - p));
-    p += pad + MOBJSIZE;
-    count++;
-  }
-}
-
-static mobj_t *RestoreMobj(const byte *img)
-{
-  mobj_t *mo = (mobj_t *)Z_Malloc(sizeof *mo, PU_LEVEL, NULL);
-  memset(mo, 0, sizeof *mo);
-  G_SaveTakeImage(mo, img, mobjfields, COUNTOF(mobjfields));
-
-  Checked(G_SaveGetLE(img + 156, 4), 0, NUMMOBJTYPES - 1, "type");
-  Checked(mo->sprite, 0, NUMSPRITES - 1, "sprite");
-  Checked(mo->movedir, 0, DI_NODIR, "direction");
-  mo->state = &states[Checked(G_SaveGetLE(img + MOBJ_STATE, 8), 0, NUMSTATES - 1, "state")];
-  int64_t pn = G_SaveGetLE(img + MOBJ_PLAYER, 8);
-  if (pn) {
-    Checked(pn, 1, MAXPLAYERS, "player");
-    if (!playeringame[pn - 1])
-      G_SaveBad("player %lld is not in the game", (long long)pn);
-    mo->player = &players[pn - 1];
-    mo->player->mo = mo;
-  }
-  P_SetThingPosition(mo);
-  mo->info = &mobjinfo[mo->type];
-  mo->thinker.function = (think_t)P_MobjThinker;
-  P_AddThinker(&mo->thinker);
-  return mo;
-}
-
-void P_UnArchiveThinkers(void)
-{
-  G_SaveWhere("thinkers", 0);
-  brain_t saved;
-  saved.easy = (int32_t)G_SaveRead(4);
-  saved.targeton = (int32_t)G_SaveRead(4);
-
-  RemoveLevelThinkers();
-
-  int count = CountMobjRecords();
-  struct restored_t {
-    mobj_t  *mo;
-    uint32_t refs[NUMREFS];    // thinker indices; above count means none
-  };
-  restored_t *table = (restored_t *)Z_Malloc((size_t)(count + 1) * sizeof *table, PU_STATIC, 0);
-  memset(table, 0, (size_t)(count + 1) * sizeof *table);
-
-  auto clip = [count](int64_t v) { return v >= 0 && v <= count ? (uint32_t)v : (uint32_t)0; };
-  for (int i = 1; i <= count; i++) {
-    G_SaveWhere("thinkers", i);
-    G_SaveReadBlock(1);
-    G_SaveReadPad();
-    const byte *img = G_SaveReadBlock(MOBJSIZE);
-    table[i].mo = RestoreMobj(img);
-    for (int r = 0; r < NUMREFS; r++)
-      table[i].refs[r] = clip(G_SaveGetLE(img + mobjrefoff[r], 8));
-  }
-  G_SaveReadBlock(1);   // tc_end
-
-  for (int i = 1; i <= count; i++)
-    for (int r = 0; r < NUMREFS; r++)
-      P_SetNewTarget(&(table[i].mo->*mobjrefs[r]), table[table[i].refs[r]].mo);
-
-  for (int i = 0; i < numsectors; i++) {
-    G_SaveWhere("thinkers (sound targets)", i);
-    P_SetNewTarget(&sectors[i].soundtarget, table[clip(G_SaveRead(8))].mo);
-  }
-  Z_Free(table);
-
-  G_SaveWhere("thinkers", 0);
-  for (int i = 0; i < MAXPLAYERS; i++)
-    if (playeringame[i] && !players[i].mo)
-      G_SaveBad("player %d has no map object", i + 1);
-
-  if (gamemode == commercial) {
-    P_SpawnBrainTargets();
-    // the spots are found again; the brain goes on where it was
-    if (numbraintargets > 0 && saved.targeton >= 0 && saved.targeton < numbraintargets)
-      brain.targeton = saved.targeton;
-    brain.easy = saved.easy;
-  } else
-    brain = saved;
 }
 
 // ---------------------------------------------------------------------------
@@ -578,7 +356,7 @@ typedef void (*restore_t)(thinker_t *th, const byte *img);
 static void RestoreCeiling(thinker_t *th, const byte *img)
 {
   ceiling_t *c = (ceiling_t *)th;
-  Checked(G_SaveGetLE(img + 48, 4), lowerToFloor, genSilentCrusher, "ceiling type");
+  P_SaveChecked(G_SaveGetLE(img + 48, 4), lowerToFloor, genSilentCrusher, "ceiling type");
   Flat(c->texture);
   c->sector->ceilingdata = c;
   P_AddActiveCeiling(c);
@@ -587,8 +365,8 @@ static void RestoreCeiling(thinker_t *th, const byte *img)
 static void RestoreDoor(thinker_t *th, const byte *img)
 {
   vldoor_t *d = (vldoor_t *)th;
-  Checked(G_SaveGetLE(img + 48, 4), normal, genBlazeCdO, "door type");
-  int64_t line = Checked(G_SaveGetLE(img + 88, 8), -1, numlines - 1, "line");
+  P_SaveChecked(G_SaveGetLE(img + 48, 4), normal, genBlazeCdO, "door type");
+  int64_t line = P_SaveChecked(G_SaveGetLE(img + 88, 8), -1, numlines - 1, "line");
   d->line = line < 0 ? NULL : &lines[line];
   d->sector->ceilingdata = d;
 }
@@ -596,7 +374,7 @@ static void RestoreDoor(thinker_t *th, const byte *img)
 static void RestoreFloor(thinker_t *th, const byte *img)
 {
   floormove_t *f = (floormove_t *)th;
-  Checked(G_SaveGetLE(img + 48, 4), lowerFloor, genBuildStair, "floor type");
+  P_SaveChecked(G_SaveGetLE(img + 48, 4), lowerFloor, genBuildStair, "floor type");
   Flat(f->texture);
   f->sector->floordata = f;
 }
@@ -604,9 +382,9 @@ static void RestoreFloor(thinker_t *th, const byte *img)
 static void RestorePlat(thinker_t *th, const byte *img)
 {
   plat_t *p = (plat_t *)th;
-  Checked(G_SaveGetLE(img + 76, 4), up, in_stasis, "lift status");
-  Checked(G_SaveGetLE(img + 80, 4), up, in_stasis, "lift status");
-  Checked(G_SaveGetLE(img + 92, 4), perpetualRaise, toggleUpDn, "lift type");
+  P_SaveChecked(G_SaveGetLE(img + 76, 4), up, in_stasis, "lift status");
+  P_SaveChecked(G_SaveGetLE(img + 80, 4), up, in_stasis, "lift status");
+  P_SaveChecked(G_SaveGetLE(img + 92, 4), perpetualRaise, toggleUpDn, "lift type");
   p->sector->floordata = p;
   P_AddActivePlat(p);
 }
@@ -616,26 +394,26 @@ static void RestoreLight(thinker_t *th, const byte *img) {}
 static void RestoreElevator(thinker_t *th, const byte *img)
 {
   elevator_t *e = (elevator_t *)th;
-  Checked(G_SaveGetLE(img + 48, 4), elevateUp, elevateCurrent, "elevator type");
+  P_SaveChecked(G_SaveGetLE(img + 48, 4), elevateUp, elevateCurrent, "elevator type");
   e->sector->floordata = e->sector->ceilingdata = e;
 }
 
 static void RestoreScroll(thinker_t *th, const byte *img)
 {
   scroll_t *s = (scroll_t *)th;
-  Checked(G_SaveGetLE(img + 80, 4), sc_side, sc_carry, "scroller type");
+  P_SaveChecked(G_SaveGetLE(img + 80, 4), sc_side, sc_carry, "scroller type");
   if (s->type == sc_side)
-    Checked(s->affectee, 0, numsides - 1, "side");
+    P_SaveChecked(s->affectee, 0, numsides - 1, "side");
   else
-    Checked(s->affectee, 0, numsectors - 1, "sector");
-  Checked(s->control, -1, numsectors - 1, "control sector");
+    P_SaveChecked(s->affectee, 0, numsectors - 1, "sector");
+  P_SaveChecked(s->control, -1, numsectors - 1, "control sector");
 }
 
 static void RestorePusher(thinker_t *th, const byte *img)
 {
   pusher_t *p = (pusher_t *)th;
-  Checked(G_SaveGetLE(img + 48, 4), p_push, p_current, "pusher type");
-  Checked(p->affectee, 0, numsectors - 1, "sector");
+  P_SaveChecked(G_SaveGetLE(img + 48, 4), p_push, p_current, "pusher type");
+  P_SaveChecked(p->affectee, 0, numsectors - 1, "sector");
   P_SetNewTarget(&p->source, P_GetPushThing(p->affectee));
 }
 
@@ -752,26 +530,6 @@ void P_UnArchiveSpecials(void)
 }
 
 // ---------------------------------------------------------------------------
-// Random numbers
-
-void P_ArchiveRNG(void)
-{
-  for (int i = 0; i < NUMPRCLASS; i++)
-    G_SaveWrite(rng.seed[i], 4);
-  G_SaveWrite(rng.rndindex, 4);
-  G_SaveWrite(rng.prndindex, 4);
-}
-
-void P_UnArchiveRNG(void)
-{
-  G_SaveWhere("random numbers", 0);
-  for (int i = 0; i < NUMPRCLASS; i++)
-    rng.seed[i] = (uint32_t)G_SaveRead(4);
-  rng.rndindex = (int)Checked(G_SaveRead(4), 0, 255, "random index");
-  rng.prndindex = (int)Checked(G_SaveRead(4), 0, 255, "random index");
-}
-
-// ---------------------------------------------------------------------------
 // Automap
 
 void P_ArchiveMap(void)
@@ -798,7 +556,7 @@ void P_UnArchiveMap(void)
     AM_Start();
 
   // the count is bounded by the bytes that hold the marks
-  int64_t n = Checked(G_SaveRead(4), 0, (int64_t)(G_SaveLeft() / 8), "mark count");
+  int64_t n = P_SaveChecked(G_SaveRead(4), 0, (int64_t)(G_SaveLeft() / 8), "mark count");
   if (n > 0) {
     if (n >= markpointnum_max) {
       int64_t cap = markpointnum_max ? markpointnum_max : 16;

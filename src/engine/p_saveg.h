@@ -4,7 +4,10 @@
 #ifndef P_SAVEG_H
 #define P_SAVEG_H
 
+#include <stdint.h>
+
 struct mobj_t;
+struct state_t;
 
 // Each works at save_p (writing) or in savein (reading), in this order.
 void P_ArchivePlayers(void);
@@ -23,5 +26,11 @@ void P_UnArchiveMap(void);
 // *mop = null, then targ through P_SetTarget: restored references are
 // counted from zero.
 void P_SetNewTarget(mobj_t **mop, mobj_t *targ);
+
+// A value of the file that indexes something must lie in [lo, hi]; else the
+// load ends as a bad savegame naming what.
+int64_t P_SaveChecked(int64_t v, int64_t lo, int64_t hi, const char *what);
+// A state's row number, 0 for none.
+int64_t P_SaveStateNumber(const state_t *st);
 
 #endif

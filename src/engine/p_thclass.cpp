@@ -7,6 +7,7 @@
 #include <info.h>
 #include <p_mobj.h>
 #include <p_tick.h>
+#include <p_feature.h>
 
 void P_InitThinkers(void)
 {
@@ -28,7 +29,7 @@ void P_UpdateThinker(thinker_t *thinker)
   } else if (P_IsMobjThinker(thinker)) {
     const mobj_t *mo = reinterpret_cast<const mobj_t *>(thinker);
     if (mo->health > 0 && ((mo->flags & MF_COUNTKILL) || mo->type == MT_SKULL))
-      cls = (mo->flags & MF_FRIEND) ? th_friends : th_enemies;
+      cls = P_SideClass((mo->flags & MF_FRIEND) != 0);
     else
       cls = th_misc;
   } else {

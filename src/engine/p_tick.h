@@ -3,6 +3,7 @@
 #define P_TICK_H
 
 #include <d_think.h>
+#include <vornkinds.h>
 
 struct mobj_t;
 
@@ -10,7 +11,9 @@ struct mobj_t;
 enum th_class {
   th_delete,      // removed, waiting for the walk to free them
   th_misc,        // everything else
+VORN_ROWS_QEL(
   th_friends,     // living friendly monsters
+)
   th_enemies,     // living hostile monsters
   NUMTHCLASS
 };

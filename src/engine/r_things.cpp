@@ -373,7 +373,7 @@ static void R_DrawPSprite(const pspdef_t *psp)
   const spritedef_t *sprdef = &sprites[st->sprite];
   if ((st->frame & FF_FRAMEMASK) >= sprdef->numframes) {
     if (RANGECHECK)
-      I_Error("R_DrawPSprite: invalid frame %i for sprite %s", st->frame & FF_FRAMEMASK,
+      I_Error("R_DrawPSprite: invalid frame %i for sprite %s", (int)(st->frame & FF_FRAMEMASK),
               sprnames[st->sprite]);
     return;
   }

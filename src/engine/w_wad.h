@@ -38,6 +38,8 @@ struct lumpinfo_t {
   int li_namespace;   // ns_global .. ns_colormaps
   int handle;         // open file descriptor
   int position;       // file offset of the data
+  int source;         // where its file was named: 0 the IWAD, 1 -file, 2 a
+                      // demo, 3 a built-in lump; 0 where no one tells
 };
 
 extern lumpinfo_t *lumpinfo;

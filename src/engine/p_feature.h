@@ -1,0 +1,41 @@
+// What the play rules know of the features a program may lack: objects
+// pushed off ledges (intflags, gear, dropoffz), touchy objects armed at
+// rest, monsters that strafe and pursue, and friendly monsters with a class
+// ring of their own.
+//
+// The shared rules read and write those fields only through these calls.
+// The shared engine has every feature and answers from the record; a
+// program whose map objects lack the fields brings its own p_feature.h,
+// whose calls answer "none" and store nothing. The flag bits of features a
+// program lacks (MF_FRIEND, MF_BOUNCES, MF_TOUCHY) are 0 in its info_rec.h,
+// so the shared tests of them are false there without a call of their own.
+#ifndef P_FEATURE_H
+#define P_FEATURE_H
+
+#include <p_mobj.h>
+#include <p_tick.h>
+
+inline boolean P_HasIntFlag(const mobj_t *mo, int f) { return (mo->intflags & f) != 0; }
+inline int     P_IntFlags(const mobj_t *mo)          { return mo->intflags; }
+inline void    P_SetIntFlag(mobj_t *mo, int f)       { mo->intflags |= f; }
+inline void    P_ClearIntFlag(mobj_t *mo, int f)     { mo->intflags &= ~f; }
+
+// Steps of the push off a ledge so far.
+inline int     P_Gear(const mobj_t *mo)              { return mo->gear; }
+inline void    P_SetGear(mobj_t *mo, int gear)       { mo->gear = (int16_t)gear; }
+
+// Lowest floor under the object's box, for the ledge tests.
+inline fixed_t P_DropoffZ(const mobj_t *mo)          { return mo->dropoffz; }
+inline void    P_SetDropoffZ(mobj_t *mo, fixed_t z)  { mo->dropoffz = z; }
+
+// Tics a monster keeps backing off, and tics to its next target check.
+inline int     P_StrafeCount(const mobj_t *mo)       { return mo->strafecount; }
+inline void    P_SetStrafeCount(mobj_t *mo, int n)   { mo->strafecount = (int16_t)n; }
+inline int     P_PursueCount(const mobj_t *mo)       { return mo->pursuecount; }
+inline void    P_SetPursueCount(mobj_t *mo, int n)   { mo->pursuecount = (int16_t)n; }
+
+// The class ring of the living monsters of one side; -1 for a side the
+// program does not have.
+constexpr int P_SideClass(bool friendly) { return friendly ? th_friends : th_enemies; }
+
+#endif
