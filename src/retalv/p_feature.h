@@ -1,0 +1,41 @@
+// ReTALV's answers to what the shared play rules ask of features the TALV
+// line lacks: no object is pushed off a ledge, none is touchy, no monster
+// strafes or counts its pursuit, and there are no friendly monsters. The
+// calls read as the state of an object that never had the feature and
+// store nothing.
+#ifndef P_FEATURE_H
+#define P_FEATURE_H
+
+#include <p_mobj.h>
+#include <p_tick.h>
+
+// The shared engine's internal flags, named so the shared tests of them
+// compile; no object ever has one.
+enum {
+  MIF_FALLING  = 1,
+  MIF_ARMED    = 2,
+  MIF_LINEDONE = 4
+};
+
+constexpr boolean P_HasIntFlag(const mobj_t *, int)   { return false; }
+constexpr int     P_IntFlags(const mobj_t *)          { return 0; }
+inline void       P_SetIntFlag(mobj_t *, int)         {}
+inline void       P_ClearIntFlag(mobj_t *, int)       {}
+
+constexpr int     P_Gear(const mobj_t *)              { return 0; }
+inline void       P_SetGear(mobj_t *, int)            {}
+
+// Without a drop-off height of its own, an object's lowest floor is its
+// floor: no ledge test finds a drop under it.
+inline fixed_t    P_DropoffZ(const mobj_t *mo)        { return mo->floorz; }
+inline void       P_SetDropoffZ(mobj_t *, fixed_t)    {}
+
+constexpr int     P_StrafeCount(const mobj_t *)       { return 0; }
+inline void       P_SetStrafeCount(mobj_t *, int)     {}
+constexpr int     P_PursueCount(const mobj_t *)       { return 0; }
+inline void       P_SetPursueCount(mobj_t *, int)     {}
+
+// Every living monster is on the one hostile side.
+constexpr int P_SideClass(bool friendly) { return friendly ? -1 : th_enemies; }
+
+#endif
