@@ -1,0 +1,505 @@
+// ReTALV's play rules over fixture levels, under the classic rules and
+// the TALV line's (compatibility, demo_version): monsters' door use, the
+// pain elemental by a wall, raised monsters, rising floors, generalized
+// crushers, exits for dead players, teleport kills, non-solid movers, the
+// ice bounce and the blockmap line walk.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <vector>
+
+#include <d_player.h>
+#include <vornstat.h>
+#include <g_game.h>
+#include <info.h>
+#include <m_random.h>
+#include <p_action.h>
+#include <p_enemy.h>
+#include <p_inter.h>
+#include <p_local.h>
+#include <p_map.h>
+#include <p_mobj.h>
+#include <p_spec.h>
+#include <p_tick.h>
+#include <r_state.h>
+#include "../engine/play_level.h"
+#include "vornfix.h"
+
+namespace {
+
+const fixed_t U = FRACUNIT;
+
+struct RetalvRules : PlayLevelTest {
+  // The rule set of a case: the classic rules, or the TALV line's rules at
+  // a demo version.
+  static void rules(bool classic, int version = 203)
+  {
+    compatibility = classic;
+    demo_version = version;
+  }
+};
+
+mobj_t *spawn(int x, int y, mobjtype_t type, fixed_t z = ONFLOORZ)
+{
+  return P_SpawnMobj(x * U, y * U, z, type);
+}
+
+// The next number of a random class, without drawing it.
+int peek_random(pr_class_t cls)
+{
+  rng_t saved = rng;
+  int r = P_Random(cls);
+  rng = saved;
+  return r;
+}
+
+bool same_rng(const rng_t &a, const rng_t &b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+// A monster standing just west of the closed door of door_rooms, walking
+// east into it.
+mobj_t *monster_at_door()
+{
+  mobj_t *mo = spawn(240, 128, MT_POSSESSED);
+  mo->movedir = DI_EAST;
+  return mo;
+}
+
+TEST_F(RetalvRules, MonsterOpensADoorAndGoesOnThreeTimesInFour)
+{
+  // The step into the closed door fails, the monster uses the door line
+  // (special 1) and opens it. By the classic rules that counts as a step;
+  // by the TALV line's, only when the draw of pr_trywalk has a low bit.
+  bool seen_refused = false, seen_allowed = false;
+  for (int skip = 0; skip < 64 && !(seen_refused && seen_allowed); skip++) {
+    SCOPED_TRACE(skip);
+    load(vornfix::door_rooms());
+    rules(false);
+    for (int i = 0; i < skip; i++)
+      P_Random(pr_trywalk);
+    mobj_t *mo = monster_at_door();
+    int draw = peek_random(pr_trywalk);
+    rng_t before = rng;
+    P_Random(pr_trywalk);
+    rng_t after_one = rng;
+    rng = before;
+
+    boolean moved = P_Move(mo, 0);
+    EXPECT_EQ(moved != 0, (draw & 3) != 0);
+    EXPECT_TRUE(same_rng(rng, after_one)) << "exactly one draw when a line was used";
+    EXPECT_NE(sectors[1].ceilingdata, nullptr) << "the door opens either way";
+    EXPECT_EQ(mo->movedir, DI_NODIR);
+    (draw & 3 ? seen_allowed : seen_refused) = true;
+  }
+  EXPECT_TRUE(seen_refused && seen_allowed);
+
+  load(vornfix::door_rooms());
+  rules(true);
+  mobj_t *mo = monster_at_door();
+  rng_t before = rng;
+  EXPECT_TRUE(P_Move(mo, 0)) << "classic rules: the use is the step";
+  EXPECT_TRUE(same_rng(rng, before)) << "classic rules draw nothing";
+}
+
+TEST_F(RetalvRules, MonsterBlockedByAPlainWallDrawsNothing)
+{
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic ? "classic" : "talv");
+    load(vornfix::single_room());
+    rules(classic);
+    mobj_t *mo = spawn(240, 128, MT_POSSESSED);
+    mo->movedir = DI_EAST;
+    rng_t before = rng;
+    EXPECT_FALSE(P_Move(mo, 0));
+    EXPECT_TRUE(same_rng(rng, before));
+    EXPECT_EQ(mo->movedir, DI_EAST) << "no line used: the direction stays";
+  }
+}
+
+TEST_F(RetalvRules, PainElementalByAWall)
+{
+  // Facing the west wall from 60 units: the soul's spot, 4 + 3 * (31 + 16)
+  // / 2 = 74.5 units ahead, lies 14.5 units beyond the wall, so the box of
+  // a soul (radius 16) there straddles it.
+  struct {
+    const char *name;
+    bool classic;
+    size_t souls;
+    bool soul_dies;
+  } cases[] = {
+    {"talv rules: no soul through the wall", false, 0, false},
+    {"classic rules: the soul spawns in the wall and dies", true, 1, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room());
+    rules(c.classic);
+    mobj_t *pe = spawn(60, 128, MT_PAIN);
+    ASSERT_EQ(pe->info->radius, 31 * U);
+    ASSERT_EQ(mobjinfo[MT_SKULL].radius, 16 * U);
+    A_PainShootSkull(pe, ANG180);
+    std::vector<mobj_t *> souls = levelload::objects_of(MT_SKULL);
+    ASSERT_EQ(souls.size(), c.souls);
+    if (c.soul_dies) {
+      EXPECT_LE(souls[0]->health, 0);
+    }
+  }
+
+  // In open space the soul flies by both rule sets.
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic ? "open, classic" : "open, talv");
+    load(vornfix::single_room());
+    rules(classic);
+    mobj_t *pe = spawn(128, 128, MT_PAIN);
+    A_PainShootSkull(pe, 0);
+    std::vector<mobj_t *> souls = levelload::objects_of(MT_SKULL);
+    ASSERT_EQ(souls.size(), 1u);
+    EXPECT_GT(souls[0]->health, 0);
+    EXPECT_EQ(souls[0]->x, 128 * U + FixedMul(74 * U + U / 2, finecosine[0]));
+  }
+}
+
+// Kills the monster and runs its death to the last frame.
+void make_corpse(mobj_t *mo)
+{
+  P_DamageMobj(mo, NULL, NULL, 10000);
+  for (int i = 0; i < 100 && mo->tics != -1; i++) {
+    mo->tics = 1;
+    P_SetMobjState(mo, static_cast<statenum_t>(mo->state->nextstate));
+  }
+  ASSERT_EQ(mo->tics, -1);
+  ASSERT_TRUE(mo->flags & MF_CORPSE);
+}
+
+TEST_F(RetalvRules, RaisedMonsterHeight)
+{
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic ? "classic" : "talv");
+    load(vornfix::single_room());
+    rules(classic);
+    mobj_t *corpse = spawn(140, 128, MT_POSSESSED);
+    make_corpse(corpse);
+    fixed_t dead_height = corpse->height;
+
+    // The arch-vile (speed 15) steps east to x 115: the corpse at 140 is
+    // within 20 + 20 units of the probe.
+    mobj_t *vile = spawn(100, 128, MT_VILE);
+    vile->movedir = DI_EAST;
+    A_VileChase(vile);
+
+    EXPECT_EQ(vile->state - states, S_VILE_HEAL1);
+    EXPECT_EQ(corpse->state - states, corpse->info->raisestate);
+    EXPECT_EQ(corpse->health, corpse->info->spawnhealth);
+    EXPECT_EQ(corpse->flags, (int)corpse->info->flags);
+    EXPECT_EQ(corpse->height, classic ? dead_height * 4 : corpse->info->height);
+    EXPECT_EQ(corpse->radius, corpse->info->radius);
+  }
+}
+
+TEST_F(RetalvRules, RisingFloorAgainstItsCeiling)
+{
+  // A floor of 0 under a ceiling of 128 rises towards 200, 8 units a tic.
+  struct {
+    const char *name;
+    int version;
+    fixed_t end;
+  } cases[] = {
+    {"version 203 stops at the ceiling", 203, 128 * U},
+    {"version 200 stops at the ceiling", 200, 128 * U},
+    {"an older demo passes through it", 199, 200 * U},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room());
+    rules(false, c.version);
+    sector_t *sec = &sectors[0];
+    result_e res = ok;
+    for (int t = 0; t < 40 && res != pastdest; t++)
+      res = T_MovePlane(sec, 8 * U, 200 * U, false, 0, 1);
+    EXPECT_EQ(res, pastdest);
+    EXPECT_EQ(sec->floorheight, c.end);
+  }
+}
+
+TEST_F(RetalvRules, CrushingFloorUnderAMonster)
+{
+  // A floor rising 8 units into a monster 56 tall under a ceiling 60 up:
+  // it does not fit; a crushing floor of the engines up to version 202
+  // stays where it went, every other move is undone.
+  struct {
+    const char *name;
+    int version;
+    boolean crush;
+    fixed_t floor;
+  } cases[] = {
+    {"crushing, version 202: stays", 202, true, 8 * U},
+    {"crushing, version 199: stays", 199, true, 8 * U},
+    {"crushing, version 203: undone", 203, true, 0},
+    {"not crushing, version 202: undone", 202, false, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::SectorDef low;
+    low.ceiling = 60;
+    load(vornfix::single_room(256, 256, low));
+    rules(false, c.version);
+    spawn(128, 128, MT_POSSESSED);
+    EXPECT_EQ(T_MovePlane(&sectors[0], 8 * U, 40 * U, c.crush, 0, 1), crushed);
+    EXPECT_EQ(sectors[0].floorheight, c.floor);
+  }
+}
+
+TEST_F(RetalvRules, CeilingNeverGoesBelowItsFloor)
+{
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic ? "classic" : "talv");
+    load(vornfix::single_room());
+    rules(classic);
+    sector_t *sec = &sectors[0];
+    result_e res = ok;
+    for (int t = 0; t < 40 && res != pastdest; t++)
+      res = T_MovePlane(sec, 8 * U, -64 * U, false, 1, -1);
+    EXPECT_EQ(sec->ceilingheight, sec->floorheight);
+  }
+}
+
+// Two rooms with a two-sided line between them carrying the special; the
+// second room (sector 1) has tag 7 and the line tag 7.
+vornfix::Level tagged_line_rooms(int special)
+{
+  vornfix::MapBuilder b;
+  b.rect(0, 0, 256, 256);
+  vornfix::SectorDef far;
+  far.tag = 7;
+  b.rect(256, 0, 512, 256, far);
+  b.thing(128, 128, 1);
+  vornfix::Level lv = b.build();
+  for (int l : lv.lines_on({256, 0}, {256, 256})) {
+    lv.lines[l].special = special;
+    lv.lines[l].tag = 7;
+  }
+  return lv;
+}
+
+line_t *line_between()
+{
+  for (int i = 0; i < numlines; i++)
+    if (lines[i].backsector)
+      return &lines[i];
+  return nullptr;
+}
+
+TEST_F(RetalvRules, GeneralizedCrusherIsShotNotWalked)
+{
+  // 0x2F80: a generalized crusher, walk-once trigger bits 0; 0x2F84: the
+  // same with the shoot-once trigger bits (4).
+  struct {
+    const char *name;
+    int special;
+    bool shoot;
+    bool starts;
+  } cases[] = {
+    {"walked over", 0x2F80, false, false},
+    {"shot", 0x2F84, true, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(tagged_line_rooms(c.special), true);
+    rules(false);
+    line_t *ld = line_between();
+    ASSERT_NE(ld, nullptr);
+    mobj_t *pmo = players[0].mo;
+    if (c.shoot)
+      P_ShootSpecialLine(pmo, ld);
+    else
+      P_CrossSpecialLine(ld, 0, pmo);
+    EXPECT_EQ(sectors[1].ceilingdata != nullptr, c.starts);
+  }
+}
+
+TEST_F(RetalvRules, DeadPlayerOnAnExitLine)
+{
+  // Walking over an exit (52) ends the level for a dead player too; an
+  // exit switch (11) refuses one without health, under both rule sets.
+  struct {
+    const char *name;
+    int special;
+    bool use;
+    int health;
+    bool exits;
+  } cases[] = {
+    {"dead, walks over the exit", 52, false, 0, true},
+    {"alive, walks over the exit", 52, false, 100, true},
+    {"dead, presses the exit switch", 11, true, 0, false},
+    {"alive, presses the exit switch", 11, true, 100, true},
+  };
+  for (bool classic : {false, true}) {
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (classic ? ", classic" : ", talv"));
+      load(tagged_line_rooms(c.special), true);
+      rules(classic);
+      gameaction = ga_nothing;
+      line_t *ld = line_between();
+      mobj_t *pmo = players[0].mo;
+      players[0].health = c.health;
+      pmo->health = c.health;
+      if (c.use)
+        EXPECT_EQ(P_UseSpecialLine(pmo, ld, 0) != 0, c.exits);
+      else
+        P_CrossSpecialLine(ld, 0, pmo);
+      EXPECT_EQ(gameaction == ga_completed, c.exits);
+    }
+  }
+}
+
+TEST_F(RetalvRules, TeleportKillsOnlyForPlayersAndOnMap30)
+{
+  struct {
+    const char *name;
+    int map;
+    bool player;
+    bool moves;
+  } cases[] = {
+    {"a monster on map 30 telefrags", 30, false, true},
+    {"a monster elsewhere is refused", 1, false, false},
+    {"a player telefrags anywhere", 1, true, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(), c.player);
+    rules(false);
+    gamemap = c.map;
+    mobj_t *victim = spawn(128, 128, MT_POSSESSED);
+    mobj_t *mover = c.player ? players[0].mo : spawn(40, 40, MT_TROOP);
+    if (c.player)
+      P_TeleportMove(mover, 40 * U, 40 * U, false);   // away from the victim first
+    EXPECT_EQ(P_TeleportMove(mover, 128 * U, 128 * U, false) != 0, c.moves);
+    EXPECT_EQ(victim->health <= 0, c.moves);
+    EXPECT_EQ(mover->x == 128 * U, c.moves);
+  }
+}
+
+TEST_F(RetalvRules, NonSolidMoverAndSolidThings)
+{
+  // A non-solid, non-missile object moves onto a standing monster.
+  struct {
+    const char *name;
+    int version;
+    bool passes;
+  } cases[] = {
+    {"version 203 passes through", 203, true},
+    {"version 200 passes through", 200, true},
+    {"an older demo is blocked", 199, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room());
+    rules(false, c.version);
+    spawn(128, 128, MT_POSSESSED);
+    mobj_t *mover = spawn(60, 128, MT_POSSESSED);
+    mover->flags &= ~MF_SOLID;
+    EXPECT_EQ(P_TryMove(mover, 120 * U, 128 * U, false) != 0, c.passes);
+  }
+}
+
+TEST_F(RetalvRules, ClassicRulesStopAPushOverALedge)
+{
+  // A monster on a ledge 40 units high, pushed by momentum (drop-offs
+  // allowed) past its edge at x 256.
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic ? "classic" : "talv");
+    load(vornfix::ledge_rooms(40));
+    rules(classic);
+    mobj_t *mo = spawn(230, 128, MT_POSSESSED);
+    EXPECT_EQ(P_TryMove(mo, 250 * U, 128 * U, true) != 0, !classic);
+    EXPECT_FALSE(P_TryMove(mo, 250 * U, 128 * U, false)) << "a step of its own never drops";
+  }
+}
+
+TEST_F(RetalvRules, IceBounce)
+{
+  // A slide straight into a horizontal wall at 10 units a tic on ice: the
+  // TALV line's rules throw the object back at half speed, the classic
+  // rules stop the move across the wall.
+  struct {
+    const char *name;
+    bool classic;
+    bool ice;
+    fixed_t ymove;
+  } cases[] = {
+    {"talv, ice: bounces", false, true, -5 * U},
+    {"talv, normal floor: stops", false, false, 0},
+    {"classic, ice: stops", true, true, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room());
+    rules(c.classic);
+    variable_friction = 1;
+    if (c.ice) {
+      sectors[0].special |= 0x100;
+      sectors[0].friction = 0xf000;
+      sectors[0].movefactor = 0x400;
+    }
+    mobj_t *mo = spawn(128, 200, MT_POSSESSED);
+    line_t *wall = nullptr;
+    for (int i = 0; i < numlines && !wall; i++)
+      if (lines[i].slopetype == ST_HORIZONTAL && lines[i].v1->y == 256 * U)
+        wall = &lines[i];
+    ASSERT_NE(wall, nullptr);
+    slidemo = mo;
+    tmxmove = 0;
+    tmymove = 10 * U;
+    P_HitSlideLine(wall);
+    EXPECT_EQ(tmxmove, 0);
+    EXPECT_EQ(tmymove, c.ymove);
+  }
+}
+
+// Counts the lines a walk visits.
+std::vector<int> visited;
+boolean note_line(line_t *ld)
+{
+  visited.push_back(static_cast<int>(ld - lines));
+  return true;
+}
+
+TEST_F(RetalvRules, BlockmapWalkKeepsToItsList)
+{
+  // One cell; its list is given whole. The first engine's demos read the
+  // leading 0 as line 0; later engines skip it, but never past the -1 of
+  // a list that lacks it.
+  struct {
+    const char *name;
+    int version;
+    std::vector<int32_t> list;
+    std::vector<int> lines;
+  } cases[] = {
+    {"version 203 skips the leading 0", 203, {0, 2, -1}, {2}},
+    {"version 199 reads it as line 0", 199, {0, 2, -1}, {0, 2}},
+    {"an empty list without the leading word", 203, {-1, 3, -1}, {}},
+    {"the same in an older demo", 199, {-1, 3, -1}, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room());
+    rules(false, c.version);
+    int32_t *saved_lump = blockmaplump, *saved_map = blockmap;
+    int saved_w = bmapwidth, saved_h = bmapheight;
+    std::vector<int32_t> lump = c.list;
+    int32_t offset = 0;
+    blockmaplump = lump.data();
+    blockmap = &offset;
+    bmapwidth = bmapheight = 1;
+    visited.clear();
+    validcount++;
+    EXPECT_TRUE(P_BlockLinesIterator(0, 0, note_line));
+    blockmaplump = saved_lump;
+    blockmap = saved_map;
+    bmapwidth = saved_w;
+    bmapheight = saved_h;
+    EXPECT_EQ(visited, c.lines);
+  }
+}
+
+}  // namespace
