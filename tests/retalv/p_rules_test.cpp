@@ -23,7 +23,7 @@
 #include <p_spec.h>
 #include <p_tick.h>
 #include <r_state.h>
-#include "../engine/play_level.h"
+#include "play_level.h"
 #include "vornfix.h"
 
 namespace {
@@ -499,6 +499,117 @@ TEST_F(RetalvRules, BlockmapWalkKeepsToItsList)
     bmapwidth = saved_w;
     bmapheight = saved_h;
     EXPECT_EQ(visited, c.lines);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Room 0 (light 200), a closed door sector 1, room 2 (light 200), and to
+// the north of room 0 a lamp sector 3 (light 120, tag 7) under a dark room
+// 4 (light 40). The door line of room 0 is a manual door (special 1) with
+// tag 7.
+vornfix::Level door_and_lamp()
+{
+  vornfix::MapBuilder b;
+  vornfix::SectorDef lit;
+  lit.light = 200;
+  b.rect(0, 0, 256, 256, lit);
+  vornfix::SectorDef door;
+  door.ceiling = 0;
+  b.rect(256, 0, 272, 256, door);
+  b.rect(272, 0, 528, 256, lit);
+  vornfix::SectorDef lamp;
+  lamp.light = 120;
+  lamp.tag = 7;
+  b.rect(0, 256, 256, 320, lamp);
+  vornfix::SectorDef dark;
+  dark.light = 40;
+  b.rect(0, 320, 256, 512, dark);
+  b.thing(128, 128, 1);
+  vornfix::Level lv = b.build();
+  for (int l : lv.lines_on({256, 0}, {256, 256})) {
+    lv.lines[l].special = 1;
+    lv.lines[l].tag = 7;
+  }
+  return lv;
+}
+
+TEST_F(RetalvRules, ManualDoorOnATaggedLineSetsTheTaggedLights)
+{
+  // Opened, the lamp takes its brightest neighbour's light (200); closed,
+  // its darkest (40). The classic rules leave it alone.
+  struct {
+    const char *name;
+    bool classic;
+    int open_light, closed_light;
+  } cases[] = {
+    {"talv rules", false, 200, 40},
+    {"classic rules", true, 120, 120},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(door_and_lamp(), true);
+    rules(c.classic);
+    line_t *ld = nullptr;
+    for (int i = 0; i < numlines && !ld; i++)
+      if (lines[i].special == 1 && lines[i].frontsector == &sectors[0])
+        ld = &lines[i];
+    ASSERT_NE(ld, nullptr);
+    ASSERT_TRUE(EV_VerticalDoor(ld, players[0].mo));
+
+    // Up at 2 units a tic to 124, 150 tics open, and down again.
+    const vldoor_t *door = static_cast<const vldoor_t *>(sectors[1].ceilingdata);
+    ASSERT_NE(door, nullptr);
+    for (int t = 0; t < 100 && door->direction == 1; t++) {
+      EXPECT_EQ(sectors[3].lightlevel, 120) << "no change while the door moves, tic " << t;
+      P_RunThinkers();
+    }
+    ASSERT_EQ(door->direction, 0) << "waiting at the top";
+    ASSERT_EQ(sectors[1].ceilingheight, 124 * U);
+    EXPECT_EQ(sectors[3].lightlevel, c.open_light);
+    for (int t = 0; t < 400 && sectors[1].ceilingdata; t++)
+      P_RunThinkers();
+    ASSERT_EQ(sectors[1].ceilingdata, nullptr) << "the door has closed and ended";
+    EXPECT_EQ(sectors[1].ceilingheight, 0);
+    EXPECT_EQ(sectors[3].lightlevel, c.closed_light);
+  }
+}
+
+TEST_F(RetalvRules, SurroundingSearchesStartByTheRules)
+{
+  // A room with no neighbours: each search answers its starting value.
+  struct {
+    const char *name;
+    bool classic;
+    fixed_t lowest_ceiling, highest_ceiling;
+  } cases[] = {
+    {"talv rules", false, 32000 * U, -32000 * U},
+    {"classic rules", true, 0x7fffffff, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room());
+    rules(c.classic);
+    EXPECT_EQ(P_FindLowestCeilingSurrounding(&sectors[0]), c.lowest_ceiling);
+    EXPECT_EQ(P_FindHighestCeilingSurrounding(&sectors[0]), c.highest_ceiling);
+    EXPECT_EQ(P_FindShortestTextureAround(0), c.lowest_ceiling);
+    EXPECT_EQ(P_FindShortestUpperAround(0), c.lowest_ceiling);
+  }
+}
+
+TEST_F(RetalvRules, UntaggedLinesNeedTheirTagOnlyByTheTalvRules)
+{
+  // A raise-floor walk line (5) with tag 0: the TALV line's rules refuse
+  // it, the classic rules let it act on the sectors tagged 0.
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic ? "classic" : "talv");
+    load(tagged_line_rooms(5), true);
+    rules(classic);
+    line_t *ld = line_between();
+    ld->tag = 0;
+    EXPECT_EQ(P_CheckTag(ld) != 0, classic);
   }
 }
 

@@ -1,0 +1,175 @@
+// ReTALV's play is deterministic: a game recorded with monsters of several
+// kinds fighting the player and each other plays back with the same play
+// state on every tic.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "state_hash.h"
+#include <info.h>
+#include <p_mobj.h>
+
+using namespace vornfix;
+
+namespace {
+
+// Every map object's motion in thinker order, the random streams and the
+// level time.
+uint64_t PlayStateHash()
+{
+  StateHash mix;
+  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
+    if (th->function != (think_t)P_MobjThinker)
+      continue;
+    MixMobjMotion(mix, (const mobj_t *)th);
+  }
+  for (int i = 0; i < NUMPRCLASS; i++)
+    mix((int64_t)rng.seed[i]);
+  mix(rng.rndindex);
+  mix(rng.prndindex);
+  mix(leveltime);
+  return mix.h;
+}
+
+// Walking, turning and firing in bursts, so that the player wakes the
+// monsters and their shots cross each other.
+ticcmd_t ScriptCmd(int t)
+{
+  ticcmd_t cmd = {};
+  int phase = (t / 35) % 4;
+  cmd.forwardmove = phase == 0 ? 40 : phase == 1 ? 20 : phase == 2 ? -20 : 0;
+  cmd.sidemove = t % 70 < 20 ? 24 : t % 70 > 60 ? -30 : 0;
+  cmd.angleturn = t % 50 < 10 ? 1024 : t % 90 < 7 ? -600 : 0;
+  if (t % 15 < 4)
+    cmd.buttons |= BT_ATTACK;
+  if (t % 100 == 50)
+    cmd.buttons |= BT_USE;
+  return cmd;
+}
+
+const int SCRIPT_TICS = 600;
+
+std::vector<uint64_t> ReadHashes(const std::string &path)
+{
+  std::vector<uint64_t> v;
+  std::ifstream in(path);
+  uint64_t h;
+  while (in >> h)
+    v.push_back(h);
+  return v;
+}
+
+// The 100-room grid with monsters in every other room, of four kinds in
+// turn (imps, zombiemen, shotgun guys, demons), so that stray shots start
+// fights among them.
+Wad fight_wad()
+{
+  Level lv = grid_level(10, true, 3004);
+  const int kinds[] = {3001, 3004, 9, 3002};
+  int n = 0;
+  for (Thing &t : lv.things)
+    if (t.type == 3004)
+      t.type = kinds[n++ % 4];
+  IwadOptions opt;
+  opt.mode = MODE_COMMERCIAL;
+  opt.sprites = false;
+  opt.sounds = false;
+  Wad wad = minimal_iwad(opt);
+  wad.append(map_pwad("MAP01", lv));
+  return wad;
+}
+
+}  // namespace
+
+struct RetalvDemoTest : GameFixture {
+  std::string dir;
+
+  void SetUp() override
+  {
+    dir = testing::TempDir() + "retalv_demo_" + std::to_string(getpid()) + "_" +
+          testing::UnitTest::GetInstance()->current_test_info()->name();
+    mkdir(dir.c_str(), 0755);
+  }
+  void TearDown() override
+  {
+    std::string cmd = "rm -rf '" + dir + "'";
+    if (system(cmd.c_str()) != 0)
+      ADD_FAILURE() << "could not remove " << dir;
+  }
+
+  // Recording in a child process (the end of a recording ends the
+  // program), which leaves the demo and the hash of every tic behind.
+  static void record(const std::string &demo, const std::string &hashes)
+  {
+    G_RecordDemo(demo.c_str());
+    G_InitNew(sk_hard, 1, 1);
+    G_BeginRecording();
+    std::ofstream out(hashes);
+    for (int t = 0; t < SCRIPT_TICS; t++) {
+      tic(ScriptCmd(t));
+      out << PlayStateHash() << "\n";
+    }
+    out.close();
+    G_CheckDemoStatus();
+  }
+
+  // Plays the demo to its end: the hash after every tic, and whether a
+  // monster ever had another monster as its target.
+  static std::vector<uint64_t> play(const std::string &lump, bool *infight)
+  {
+    std::vector<uint64_t> hashes;
+    G_DeferedPlayDemo(lump.c_str());
+    tic();
+    *infight = false;
+    while (demoplayback) {
+      hashes.push_back(PlayStateHash());
+      for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
+        if (th->function != (think_t)P_MobjThinker)
+          continue;
+        const mobj_t *mo = (const mobj_t *)th;
+        if (!mo->player && (mo->flags & MF_COUNTKILL) && mo->target && !mo->target->player
+            && (mo->target->flags & MF_COUNTKILL))
+          *infight = true;
+      }
+      tic();
+    }
+    return hashes;
+  }
+};
+
+TEST_F(RetalvDemoTest, MonstersFightingPlayBackTicByTic)
+{
+  Wad wad = fight_wad();
+  open(wad, commercial);
+  std::string demo = dir + "/fight";
+  std::string hashfile = dir + "/hashes.txt";
+  EXPECT_EXIT(record(demo, hashfile), testing::ExitedWithCode(255), "Demo .*fight.lmp recorded");
+  std::vector<uint64_t> recorded = ReadHashes(hashfile);
+  ASSERT_EQ((int)recorded.size(), SCRIPT_TICS);
+  EXPECT_NE(recorded.front(), recorded.back()) << "the script should change the play state";
+
+  ResetEngineState();
+  set_args({});
+  Z_Init();
+  gamemode = commercial;
+  std::string wadpath = dir + "/grid.wad";
+  wad.write(wadpath);
+  std::string lmp = demo + ".lmp";
+  char *files[] = {wadpath.data(), lmp.data(), nullptr};
+  W_InitMultipleFiles(files);
+  R_InitData();
+  reset_game();
+
+  bool infight;
+  std::vector<uint64_t> played = play("fight", &infight);
+  EXPECT_TRUE(infight) << "the monsters should turn on each other";
+  ASSERT_EQ(played.size(), recorded.size());
+  for (size_t t = 0; t < played.size(); t++)
+    ASSERT_EQ(played[t], recorded[t]) << "play state differs at tic " << t;
+}
