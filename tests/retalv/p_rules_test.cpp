@@ -614,3 +614,67 @@ TEST_F(RetalvRules, UntaggedLinesNeedTheirTagOnlyByTheTalvRules)
 }
 
 }  // namespace
+
+namespace {
+
+// The ring of a class, as thinkers in ring order.
+std::vector<thinker_t *> ring(int cls)
+{
+  std::vector<thinker_t *> v;
+  for (thinker_t *th = thinkerclasscap[cls].cnext; th != &thinkerclasscap[cls]; th = th->cnext)
+    v.push_back(th);
+  return v;
+}
+
+TEST_F(RetalvRules, ThinkerClasses)
+{
+  load(vornfix::single_room());
+  mobj_t *imp = spawn(64, 64, MT_TROOP);
+  mobj_t *soul = spawn(128, 64, MT_SKULL);
+  mobj_t *barrel = spawn(192, 64, MT_BARREL);
+  EXPECT_EQ(ring(th_enemies), (std::vector<thinker_t *>{&imp->thinker, &soul->thinker}));
+  EXPECT_EQ(ring(th_misc).back(), &barrel->thinker);
+
+  // A dead monster is no longer an enemy; a removed object waits in the
+  // ring of the removed.
+  imp->health = 0;
+  P_UpdateThinker(&imp->thinker);
+  EXPECT_EQ(ring(th_enemies), (std::vector<thinker_t *>{&soul->thinker}));
+  EXPECT_EQ(ring(th_misc).back(), &imp->thinker);
+  P_RemoveMobj(barrel);
+  EXPECT_EQ(ring(th_delete), (std::vector<thinker_t *>{&barrel->thinker}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RetalvRules, RemovedObjectIsKeptWhileSomethingNamesIt)
+{
+  // A monster chasing an object that is removed still reads it (its
+  // health, its flags) on later tics; the storage stays until the last
+  // name is gone. The sanitizer build checks that nothing reads freed
+  // storage.
+  load(vornfix::single_room());
+  mobj_t *hunter = spawn(64, 64, MT_TROOP);
+  mobj_t *prey = spawn(192, 64, MT_POSSESSED);
+  P_SetMobjState(hunter, static_cast<statenum_t>(hunter->info->seestate));
+  P_SetTarget(&hunter->target, prey);
+  P_SetTarget(&hunter->lastenemy, prey);
+  P_RemoveMobj(prey);
+  for (int t = 0; t < 5; t++) {
+    P_RunThinkers();
+    A_Chase(hunter);
+  }
+  EXPECT_EQ(ring(th_delete), (std::vector<thinker_t *>{&prey->thinker}))
+      << "named by target and lastenemy: kept";
+
+  P_SetTarget(&hunter->target, NULL);
+  P_RunThinkers();
+  EXPECT_EQ(ring(th_delete).size(), 1u) << "still named by lastenemy";
+  P_SetTarget(&hunter->lastenemy, NULL);
+  P_RunThinkers();
+  EXPECT_TRUE(ring(th_delete).empty()) << "freed once nothing names it";
+}
+
+}  // namespace
