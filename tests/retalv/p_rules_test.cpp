@@ -20,6 +20,7 @@
 #include <p_local.h>
 #include <p_map.h>
 #include <p_mobj.h>
+#include <p_scroll.h>
 #include <p_spec.h>
 #include <p_tick.h>
 #include <r_state.h>
@@ -675,6 +676,54 @@ TEST_F(RetalvRules, RemovedObjectIsKeptWhileSomethingNamesIt)
   P_SetTarget(&hunter->lastenemy, NULL);
   P_RunThinkers();
   EXPECT_TRUE(ring(th_delete).empty()) << "freed once nothing names it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RetalvRules, PointPushersMoveShootableObjectsFromVersion203)
+{
+  // A push point of strength 100 at (64, 128), 64 units west of each
+  // object: who is moved, by version.
+  struct {
+    const char *name;
+    int version;
+    bool player, shootable;
+    bool moved;
+  } cases[] = {
+    {"version 203: a monster", 203, false, true, true},
+    {"version 203: a player", 203, true, true, true},
+    {"version 203: an item", 203, false, false, false},
+    {"version 202: a monster", 202, false, true, false},
+    {"version 202: a player", 202, true, true, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room(), c.player);
+    rules(false, c.version);
+    mobj_t *src = spawn(64, 128, MT_PUSH);
+    pusher_t p = {};
+    p.source = src;
+    p.x = src->x;
+    p.y = src->y;
+    p.magnitude = 100;
+    p.radius = 200 * U;
+    tmpusher = &p;
+    mobj_t *mo = c.player ? players[0].mo : spawn(128, 128, c.shootable ? MT_POSSESSED : MT_CLIP);
+    if (c.player)
+      P_TeleportMove(mo, 128 * U, 128 * U, false);
+    ASSERT_EQ((mo->flags & MF_SHOOTABLE) != 0, c.shootable);
+    mo->momx = mo->momy = 0;
+    PIT_PushThing(mo);
+    if (c.moved) {
+      EXPECT_GT(mo->momx, 0) << "a push point drives it east, away";
+      EXPECT_LT(abs(mo->momy), mo->momx / 64) << "along the line between them";
+    } else {
+      EXPECT_EQ(mo->momx, 0);
+      EXPECT_EQ(mo->momy, 0);
+    }
+  }
 }
 
 }  // namespace
