@@ -727,3 +727,28 @@ TEST_F(RetalvRules, PointPushersMoveShootableObjectsFromVersion203)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RetalvRules, BossCubeTelefragsOnMap30Only)
+{
+  // A cube arriving at its spot makes a monster there; on map 30 the new
+  // monster kills whatever stands on the spot, elsewhere it does not.
+  for (int map : {30, 7}) {
+    SCOPED_TRACE(map);
+    load(vornfix::single_room());
+    rules(false);
+    gamemap = map;
+    mobj_t *spot = spawn(128, 128, MT_BOSSTARGET);
+    mobj_t *victim = spawn(128, 128, MT_POSSESSED);
+    mobj_t *cube = spawn(32, 32, MT_SPAWNSHOT);
+    P_SetTarget(&cube->target, spot);
+    cube->reactiontime = 1;
+    A_SpawnFly(cube);
+    EXPECT_EQ(victim->health <= 0, map == 30);
+    EXPECT_TRUE(P_IsRemoved(cube));
+    EXPECT_EQ(levelload::objects_of(MT_SPAWNFIRE).size(), 1u);
+  }
+}
+
+}  // namespace
