@@ -121,7 +121,9 @@ for target in $targets; do
   dir=$work/$name
   corpus=$dir/corpus
   mkdir -p "$corpus"
-  make_seeds "${name#tavro_}" "$name"   # another program's build of a target takes its seeds
+  base=${name#tavro_}
+  base=${base#retalv_}
+  make_seeds "$base" "$name"   # another program's build of a target takes its seeds
 
   # room for mutations to grow each seed a little
   largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)
@@ -129,7 +131,7 @@ for target in $targets; do
   [ "$maxlen" -ge 512 ] || maxlen=512
 
   args=(-max_total_time="$secs" -rss_limit_mb=2048 -timeout=10 -max_len="$maxlen" -print_final_stats=1)
-  [ -f "$srcdir/${name#tavro_}.dict" ] && args+=(-dict="$srcdir/${name#tavro_}.dict")
+  [ -f "$srcdir/$base.dict" ] && args+=(-dict="$srcdir/$base.dict")
 
   start=$SECONDS
   # TMPDIR: the targets write their inputs and base files there

@@ -125,23 +125,7 @@ void Z_Init(void)
 // itself live in another block.
 void Z_Close(void)
 {
-  for (int tag = PU_STATIC; tag < PU_MAX; tag++) {
-    memblock_t *head = blockbytag[tag];
-    if (head) {
-      memblock_t *block = head;
-      do {
-        if (block->user)
-          *block->user = NULL;
-        block = block->next;
-      } while (block != head);
-    }
-  }
-  for (int tag = PU_STATIC; tag < PU_MAX; tag++) {
-    while (blockbytag[tag]) {
-      blockbytag[tag]->user = NULL;
-      release(blockbytag[tag]);
-    }
-  }
+  Z_FreeTags(PU_STATIC, PU_CACHE);
   free_memory = 0;
   static_memory = purgable_memory = 0;
 }
@@ -197,12 +181,32 @@ void Z_Free(void *p)
     release(live_block(p, "Z_Free"));
 }
 
+// Tells the owners of the blocks of tags low..high that their blocks go,
+// and forgets them, before any of those blocks is freed: an owner pointer
+// may itself live in another block of the range.
+static void ForgetOwners(int lowtag, int hightag)
+{
+  for (int tag = lowtag; tag <= hightag; tag++) {
+    memblock_t *head = blockbytag[tag];
+    if (!head)
+      continue;
+    memblock_t *block = head;
+    do {
+      if (block->user)
+        *block->user = NULL;
+      block->user = NULL;
+      block = block->next;
+    } while (block != head);
+  }
+}
+
 void Z_FreeTags(int lowtag, int hightag)
 {
   if (lowtag < PU_STATIC)
     lowtag = PU_STATIC;
   if (hightag > PU_CACHE)
     hightag = PU_CACHE;
+  ForgetOwners(lowtag, hightag);
   for (int tag = lowtag; tag <= hightag; tag++)
     while (blockbytag[tag])
       release(blockbytag[tag]);

@@ -97,3 +97,17 @@ TEST(RetalvZoneDeath, WrappedSizesAreFatal)
   EXPECT_EXIT(Z_Malloc(8, PU_CACHE, NULL), testing::ExitedWithCode(255),
               "an owner is required");
 }
+
+// An owner pointer that lives in another block of the range freed is told
+// before that block goes, never written after.
+TEST(RetalvZone, OwnerInsideAnotherFreedBlock)
+{
+  struct holder_t { void *owned; };
+  holder_t *holder = (holder_t *)Z_Malloc(sizeof(holder_t), PU_LEVEL, NULL);
+  Z_Malloc(100, PU_CACHE, &holder->owned);
+  void *outside = NULL;
+  Z_Malloc(10, PU_LEVSPEC, &outside);
+  Z_FreeTags(PU_LEVEL, PU_CACHE);   // the sanitizer build catches a late write
+  EXPECT_EQ(outside, nullptr);
+  Z_CheckHeap();
+}
