@@ -33,7 +33,7 @@ struct memblock_t {
 
 // No real request comes near this; bigger ones (often a wrapped negative
 // size) fail cleanly instead of wrapping the round-up.
-#define MAX_REQUEST ((size_t)1 << 40)
+#define MAX_REQUEST ((size_t)(SIZE_MAX > ((uint64_t)1 << 40) ? (uint64_t)1 << 40 : SIZE_MAX / 2))
 
 static_assert(HEADER_SIZE >= sizeof(memblock_t), "block header too large");
 

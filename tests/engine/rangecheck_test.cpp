@@ -83,6 +83,9 @@ TEST_F(RangeCheckTest, ValuesPastTheirBoundsAreFatalOnlyWithTheTests)
     {"a handle past the channels is not panned", [] { I_UpdateSoundParams(MAX_CHANNELS, 127, 128, 128); },
      [] { return true; }, "I_UpdateSoundParams: handle out of range"},
   };
+  // The mixer's thread holds its lock at times; a child forked then would
+  // wait for it for ever in the exit handlers, so each death runs anew.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const Case &c : cases) {
     if (RANGECHECK && !c.message.empty()) {
       EXPECT_EXIT(c.call(), testing::ExitedWithCode(255), c.message) << c.what;

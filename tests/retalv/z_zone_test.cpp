@@ -92,7 +92,7 @@ TEST(RetalvZoneDeath, WrappedSizesAreFatal)
 {
   EXPECT_EXIT(Z_Malloc((size_t)-5, PU_STATIC, NULL), testing::ExitedWithCode(255),
               "Z_Malloc: Failure trying to allocate");
-  EXPECT_EXIT(Z_Calloc((size_t)1 << 40, (size_t)1 << 30, PU_STATIC, NULL),
+  EXPECT_EXIT(Z_Calloc(SIZE_MAX / 2, 4, PU_STATIC, NULL),
               testing::ExitedWithCode(255), "Z_Calloc: Failure trying to allocate");
   EXPECT_EXIT(Z_Malloc(8, PU_CACHE, NULL), testing::ExitedWithCode(255),
               "an owner is required");
