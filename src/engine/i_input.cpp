@@ -33,13 +33,6 @@ static void HandleWindowEvent(const SDL_WindowEvent *w)
   }
 }
 
-// Alt+Return switches full screen and is the game's neither on the way down
-// nor on the way up.
-static boolean IsFullScreenKey(const SDL_KeyboardEvent *k)
-{
-  return k->keysym.scancode == SDL_SCANCODE_RETURN && (k->keysym.mod & KMOD_ALT);
-}
-
 void I_GetEvent(void)
 {
   SDL_Event sdlev;
@@ -54,15 +47,15 @@ void I_GetEvent(void)
 
     switch (sdlev.type) {
     case SDL_KEYDOWN:
-      if (IsFullScreenKey(&sdlev.key))
+      if (I_IsFullScreenKey(&sdlev.key.keysym))
         I_ToggleFullScreen();
       else
-        PostKey(ev_keydown, I_TranslateKey(sdlev.key.keysym.scancode));
+        PostKey(ev_keydown, I_TranslateKey(&sdlev.key.keysym));
       break;
 
     case SDL_KEYUP:
-      if (!IsFullScreenKey(&sdlev.key))
-        PostKey(ev_keyup, I_TranslateKey(sdlev.key.keysym.scancode));
+      if (!I_IsFullScreenKey(&sdlev.key.keysym))
+        PostKey(ev_keyup, I_TranslateKey(&sdlev.key.keysym));
       break;
 
     case SDL_MOUSEMOTION:

@@ -58,7 +58,6 @@ static SDL_Texture *texture;
 static SDL_Surface *sdlscreen;
 static SDL_Surface *rgbbuffer;
 
-static int window_width, window_height;   // restored when leaving full screen
 static int lastfpstic;              // tic of the last frame, for the frame-rate dots
 
 SDL_Window *I_GetWindow(void)
@@ -98,73 +97,9 @@ static void UpdateGrab(void)
   currently_grabbed = grab;
 }
 
-void I_ToggleFullScreen(void)
-{
-  if (!screen)
-    return;
-  if (!fullscreen) {
-    SDL_GetWindowSize(screen, &window_width, &window_height);
-    SDL_SetWindowFullscreen(screen, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    fullscreen = true;
-  } else {
-    SDL_SetWindowFullscreen(screen, 0);
-    SDL_SetWindowSize(screen, window_width, window_height);
-    fullscreen = false;
-  }
-}
-
 //
 // Keyboard
 //
-
-// Scancodes 0..103 to game key codes; 0 for keys the game has no code for.
-static const byte scancode_translate_table[104] = {
-  0, 0, 0, 0,                                            // 0-3: none
-  'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j',      // 4-29: letters
-  'k', 'l', 'm', 'n', 'o', 'p', 'q', 'r', 's', 't',
-  'u', 'v', 'w', 'x', 'y', 'z',
-  '1', '2', '3', '4', '5', '6', '7', '8', '9', '0',      // 30-39: digit row
-  KEYD_ENTER, KEYD_ESCAPE, KEYD_BACKSPACE, KEYD_TAB,     // 40-43
-  ' ', '-', '=', '[', ']', '\\',                         // 44-49
-  0,                                                     // 50: non-US hash
-  ';', '\'', '`', ',', '.', '/',                         // 51-56
-  KEYD_CAPSLOCK,                                         // 57
-  KEYD_F1, KEYD_F2, KEYD_F3, KEYD_F4, KEYD_F5, KEYD_F6,  // 58-69
-  KEYD_F7, KEYD_F8, KEYD_F9, KEYD_F10, KEYD_F11, KEYD_F12,
-  KEYD_PRINTSC, KEYD_SCROLLLOCK, KEYD_PAUSE,             // 70-72
-  KEYD_INSERT, KEYD_HOME, KEYD_PAGEUP,                   // 73-75
-  KEYD_DEL, KEYD_END, KEYD_PAGEDOWN,                     // 76-78
-  KEYD_RIGHTARROW, KEYD_LEFTARROW,                       // 79-82
-  KEYD_DOWNARROW, KEYD_UPARROW,
-  KEYD_NUMLOCK,                                          // 83
-  KEYD_KEYPADDIVIDE, KEYD_KEYPADMULTIPLY,                // 84-88: keypad
-  KEYD_KEYPADMINUS, KEYD_KEYPADPLUS, KEYD_KEYPADENTER,
-  KEYD_END, KEYD_DOWNARROW, KEYD_PAGEDOWN,               // 89-98: keypad 1-9, 0
-  KEYD_LEFTARROW, KEYD_KEYPAD5, KEYD_RIGHTARROW,
-  KEYD_HOME, KEYD_UPARROW, KEYD_PAGEUP,
-  KEYD_INSERT,
-  0, 0, 0, 0,                                            // 99-102: keypad period, non-US backslash, application, power
-  '=',                                                   // 103: keypad equals
-};
-
-int I_TranslateKey(SDL_Scancode scancode)
-{
-  switch (scancode) {
-  case SDL_SCANCODE_LCTRL:
-  case SDL_SCANCODE_RCTRL:
-    return KEYD_RCTRL;
-  case SDL_SCANCODE_LSHIFT:
-  case SDL_SCANCODE_RSHIFT:
-    return KEYD_RSHIFT;
-  case SDL_SCANCODE_LALT:
-  case SDL_SCANCODE_RALT:
-    return KEYD_RALT;
-  default:
-    if (scancode >= 0 && scancode < (int)sizeof(scancode_translate_table))
-      return scancode_translate_table[scancode];
-    return 0;
-  }
-}
 
 int I_VornCode2ScanCode(int key)
 {
@@ -387,27 +322,10 @@ void I_InitGraphicsMode(void)
   else if (M_CheckParm("-nograbmouse"))
     grabmouse = 0;
 
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (M_CheckParm("-fullscreen")) {
-    fullscreen = true;
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  }
-
   boolean aspect = correct_aspect_ratio || M_CheckParm("-aspect");
   int shownheight = aspect ? h * 6 / 5 : h;
 
-  if (!screen) {
-    screen = SDL_CreateWindow(vornprogram.window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              w, h, flags);
-    if (!screen)
-      I_Error("Error creating window for video startup: %s", SDL_GetError());
-  }
-  SDL_SetWindowMinimumSize(screen, w, shownheight);
-
-  window_width = scale * w;
-  window_height = scale * shownheight;
-  if (!fullscreen)
-    SDL_SetWindowSize(screen, window_width, window_height);
+  screen = I_PlaceWindow(screen, w, h, shownheight, scale);
 
   Uint32 pixel_format = SDL_GetWindowPixelFormat(screen);
   int display = SDL_GetWindowDisplayIndex(screen);

@@ -54,8 +54,16 @@ void I_StartTic(void);
 void I_GetEvent(void);
 void I_JoystickEvents(void);
 
-// Game key code (vornkeys.h) of an SDL scancode, 0 when the key has none.
-int I_TranslateKey(SDL_Scancode scancode);
+// Game key code (vornkeys.h) of an SDL key, 0 when the key has none.
+int I_TranslateKey(const SDL_Keysym *key);
+
+// True for the key that switches full screen instead of reaching the game.
+boolean I_IsFullScreenKey(const SDL_Keysym *key);
+
+// Makes the window (when window is null) or reshapes it for a screen of
+// width x height shown as width x shownheight, scale times that size
+// unless it covers the desktop; returns the window.
+SDL_Window *I_PlaceWindow(SDL_Window *window, int width, int height, int shownheight, int scale);
 
 // The configuration file stores key settings as game key codes.
 int I_VornCode2ScanCode(int key);

@@ -63,12 +63,12 @@ void I_HandleEvent(const SDL_Event *sdlev)
     if (IsFullScreenKey(&sdlev->key))
       I_ToggleFullScreen();
     else
-      PostKey(ev_keydown, I_TranslateKey(sdlev->key.keysym.scancode));
+      PostKey(ev_keydown, I_TranslateKey(&sdlev->key.keysym));
     break;
 
   case SDL_KEYUP:
     if (!IsFullScreenKey(&sdlev->key))
-      PostKey(ev_keyup, I_TranslateKey(sdlev->key.keysym.scancode));
+      PostKey(ev_keyup, I_TranslateKey(&sdlev->key.keysym));
     break;
 
   case SDL_MOUSEBUTTONDOWN:

@@ -140,7 +140,11 @@ TEST(VideoKeys, ScancodesTranslateToGameKeys)
     {SDL_SCANCODE_AUDIONEXT, 0}, {(SDL_Scancode)(SDL_NUM_SCANCODES - 1), 0},
   };
   for (auto &c : cases)
-    EXPECT_EQ(I_TranslateKey(c.sc), c.key) << "scancode " << c.sc;
+  {
+    SDL_Keysym key = {};
+    key.scancode = c.sc;
+    EXPECT_EQ(I_TranslateKey(&key), c.key) << "scancode " << c.sc;
+  }
 
   for (int k : {0, 13, 157, 255})
     EXPECT_EQ(I_ScanCode2VornCode(I_VornCode2ScanCode(k)), k);
