@@ -1,0 +1,227 @@
+// ReTALV's demo start: the TALV header written by a recording ("Talv" in
+// the signature, the TALV options block) and the headers read by version,
+// the classic ones turning the classic rules on and the TALV line's
+// friction, recoil and pushers off.
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <g_game.h>
+#include <d_main.h>
+#include <vornstat.h>
+#include <i_system.h>
+#include <m_argv.h>
+#include <m_file.h>
+#include <w_wad.h>
+#include <z_zone.h>
+#include <d_title.h>
+#include <g_demostate.h>
+
+#define MAXDEMOSTART 0x40000000   // 1 GiB
+
+// ---------------------------------------------------------------------------
+// Demo recording
+
+void G_RecordDemo(const char *name)
+{
+  demo_insurance = default_demo_insurance != 0;
+  usergame = false;
+  snprintf(demoname, sizeof demoname - 4, "%s", name);
+  AddDefaultExtension(demoname, ".lmp");
+
+  // -maxdemo counts KiB; the buffer then grows by 128 KiB as needed, so a
+  // size past MAXDEMOSTART is refused rather than let the count overflow
+  uint64_t size = 0;
+  int p = M_CheckParm("-maxdemo");
+  if (p && p < myargc - 1)
+    size = (uint64_t)strtoull(myargv[p + 1], NULL, 10) * 1024;
+  if (size < MINDEMOSIZE)
+    size = MINDEMOSIZE;
+  if (size > MAXDEMOSTART)
+    I_Error("G_RecordDemo: -maxdemo %s is more than %d KiB", myargv[p + 1], MAXDEMOSTART / 1024);
+  maxdemosize = (int)size;
+  demobuffer = (byte *)Z_Malloc(maxdemosize, PU_STATIC, (void **)&demobuffer);
+  demo_p = demobuffer;
+  demo_end = demobuffer + maxdemosize;
+  demoheader_written = false;
+  demorecording = true;
+}
+
+void G_BeginRecording(void)
+{
+  static const byte signature[6] = {29, 'T', 'a', 'l', 'v', 230};
+  demo_p = demobuffer;
+  *demo_p++ = DEMO_VERSION;
+  memcpy(demo_p, signature, sizeof signature);
+  demo_p += sizeof signature;
+  demo_version = DEMO_VERSION;
+  *demo_p++ = (byte)compatibility;
+  *demo_p++ = (byte)gameskill;
+  *demo_p++ = (byte)gameepisode;
+  *demo_p++ = (byte)gamemap;
+  *demo_p++ = (byte)deathmatch;
+  *demo_p++ = (byte)consoleplayer;
+  demo_p = G_WriteOptions(demo_p);
+  for (int i = 0; i < MAXPLAYERS; i++)
+    *demo_p++ = (byte)playeringame[i];
+  memset(demo_p, 0, DEMOHEADER_PADDING);
+  demo_p += DEMOHEADER_PADDING;
+  demoheader_written = true;
+}
+
+// The header of a demo, as its version lays it out.
+struct demoheader_t {
+  int version;
+  int skill;   // the header's byte: any of 0..255 until it is clamped
+  int episode, map;
+  const byte *options;   // the options block when the version has one
+};
+
+// Reads the bytes of a header one by one and refuses to pass the lump's end.
+struct demoreader_t {
+  const byte *p, *end;
+  const char *name;
+
+  int byte_at(void)
+  {
+    if (p >= end)
+      I_Error("G_DoPlayDemo: demo %s is shorter than its header", name);
+    return *p++;
+  }
+  const byte *skip(int n)
+  {
+    if (end - p < n)
+      I_Error("G_DoPlayDemo: demo %s is shorter than its header", name);
+    const byte *at = p;
+    p += n;
+    return at;
+  }
+};
+
+// Rules of demos older than the options block.
+static void OldDemoRules(void)
+{
+  compatibility = 1;
+  variable_friction = weapon_recoil = allow_pushers = 0;
+}
+
+void G_DoPlayDemo(void)
+{
+  if (demorecording) {
+    // the played demo would be written over by the recording
+    demorecording = false;
+    I_Error("G_DoPlayDemo: a demo cannot be recorded while one is played back"
+            " (-record with -playdemo)");
+  }
+
+  if (gameaction != ga_loadgame)
+    basetic = gametic;
+
+  char basename[9];
+  ExtractFileBase(defdemoname, basename);
+  int lump = W_CheckNumForName(basename);
+  if (lump < 0) {
+    if (!singledemo) {
+      // an IWAD without this demo: the title sequence goes on
+      printf("G_DoPlayDemo: no demo %s\n", basename);
+      gameaction = ga_nothing;
+      D_AdvanceDemo();
+      return;
+    }
+    I_Error("G_DoPlayDemo: demo %s not found", basename);
+  }
+
+  demolump = lump;
+  demobuffer = (byte *)W_CacheLumpNum(lump, PU_STATIC);
+  demo_end = demobuffer + W_LumpLength(lump);
+  demoreader_t rd = {demobuffer, demo_end, basename};
+
+  demoheader_t h = {};
+  h.version = rd.byte_at();
+  demo_version = h.version;
+  if ((h.version > sk_nightmare && h.version < 100) || h.version > DEMO_VERSION)
+    I_Error("G_DoPlayDemo: demo %s has unknown version %i", basename, h.version);
+
+  const byte *options_again = NULL;
+  if (h.version >= 200) {
+    rd.skip(6);   // signature, not compared
+    compatibility = rd.byte_at();
+    h.skill = rd.byte_at();
+    h.episode = rd.byte_at();
+    h.map = rd.byte_at();
+    deathmatch = rd.byte_at();
+    consoleplayer = rd.byte_at();
+    h.options = rd.skip(GAME_OPTION_SIZE);
+    if (h.version == 203)
+      options_again = h.options;
+    G_ReadOptions(h.options);
+    if (h.version == 200)
+      rd.skip(192);
+  } else {
+    OldDemoRules();
+    if (h.version >= 100) {
+      h.skill = rd.byte_at();
+      h.episode = rd.byte_at();
+      h.map = rd.byte_at();
+      deathmatch = rd.byte_at();
+      respawnparm = rd.byte_at();
+      fastparm = rd.byte_at();
+      nomonsters = rd.byte_at();
+      consoleplayer = rd.byte_at();
+    } else {
+      h.skill = h.version;
+      h.episode = rd.byte_at();
+      h.map = rd.byte_at();
+      consoleplayer = 0;
+      nomonsters = fastparm = respawnparm = false;
+      deathmatch = 0;
+    }
+  }
+
+  int ingame = 0;
+  for (int i = 0; i < MAXPLAYERS; i++)
+    ingame += (playeringame[i] = rd.byte_at() != 0);
+  if (h.version >= 200)
+    rd.skip(DEMOHEADER_PADDING);
+  demo_p = (byte *)rd.p;
+
+  if (consoleplayer < 0 || consoleplayer >= MAXPLAYERS)
+    I_Error("G_DoPlayDemo: demo %s names player %d, of %d players", basename,
+            consoleplayer + 1, MAXPLAYERS);
+  if (!ingame)
+    I_Error("G_DoPlayDemo: demo %s has no player in the game", basename);
+  if (!playeringame[consoleplayer])
+    I_Error("G_DoPlayDemo: demo %s is seen by player %d, who is not in the game", basename,
+            consoleplayer + 1);
+  if (deathmatch < 0 || deathmatch > 2)
+    deathmatch = 1;
+
+  int skill = h.skill, episode = h.episode, map = h.map;
+  G_ClampLevel(&skill, &episode, &map);
+  char mapname[16];
+  G_MapName(mapname, sizeof mapname, episode, map);
+  if (W_CheckNumForName(mapname) < 0)
+    I_Error("G_DoPlayDemo: demo %s plays %s, which the WADs lack", basename, mapname);
+
+  if (playeringame[1] || playeringame[2] || playeringame[3]) {
+    netgame = true;
+    netdemo = true;
+  }
+
+  if (gameaction != ga_loadgame) {
+    precache = timingdemo;
+    G_InitNew((skill_t)skill, h.episode, h.map);
+    if (options_again)
+      G_ReadOptions(options_again);
+  }
+
+  precache = 1;
+  usergame = false;
+  demoplayback = true;
+  for (int i = 0; i < MAXPLAYERS; i++)
+    players[i].cheats = 0;
+  gameaction = ga_nothing;
+}
+
