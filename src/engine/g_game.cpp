@@ -555,62 +555,6 @@ void G_InitNew(skill_t rawskill, int episode, int map)
   G_DoLoadLevel();
 }
 
-void G_DoLoadLevel(void)
-{
-  skyflatnum = R_FlatNumForName(SKYFLATNAME);
-  const char *sky = NULL;
-  if (gamemode == commercial)
-    sky = gamemap < 12 ? "SKY1" : gamemap < 21 ? "SKY2" : "SKY3";
-  else
-    switch (gameepisode) {
-    case 1: sky = "SKY1"; break;
-    case 2: sky = beta_emulation ? "SKY1" : "SKY2"; break;
-    case 3: sky = "SKY3"; break;
-    case 4: sky = "SKY4"; break;
-    }
-  if (sky)
-    skytexture = R_TextureNumForName(sky);
-
-  levelstarttic = gametic;
-  if (demo_version >= 200 && demo_version <= 202)
-    basetic = gametic;
-
-  if (wipegamestate == GS_LEVEL)
-    wipegamestate = GS_FORCEWIPE;
-  gamestate = GS_LEVEL;
-
-  for (int i = 0; i < MAXPLAYERS; i++) {
-    if (playeringame[i] && players[i].playerstate == PST_DEAD)
-      players[i].playerstate = PST_REBORN;
-    memset(players[i].frags, 0, sizeof players[i].frags);
-    // the bodies went with the last level's memory
-    players[i].mo = NULL;
-  }
-
-  P_FreeSecNodeList();
-  P_SetupLevel(gameepisode, gamemap, 0, gameskill);
-  displayplayer = consoleplayer;
-  gameaction = ga_nothing;
-  Z_CheckHeap();
-
-  memset(gamekeydown, 0, sizeof gamekeydown);
-  joyxmove = joyymove = 0;
-  mousex = mousey = 0;
-  sendpause = sendsave = false;
-  paused = 0;
-  memset(gamemousebuttons, 0, sizeof gamemousebuttons);
-  memset(gamejoybuttons, 0, sizeof gamejoybuttons);
-
-  ST_Start();
-  HU_Start();
-
-  static boolean timing_started;
-  if (timingdemo && !timing_started) {
-    timing_started = true;
-    starttime = I_GetTime_RealTime();
-  }
-}
-
 void G_ExitLevel(void)
 {
   secretexit = false;
