@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include <p_spec.h>
+#include <p_genfield.h>
 #include <d_deh.h>
 #include <d_player.h>
 #include <vornstat.h>
@@ -21,49 +22,12 @@
 #include <sounds.h>
 #include <z_zone.h>
 
-// Trigger kinds of the low three bits; the manual ones act on the sector
-// behind the line.
-enum {
-  PushOnce = 6,
-  PushMany = 7
-};
-
 // Speeds and waits by their two-bit index.
 static const fixed_t floor_speeds[4]    = {FRACUNIT, 2 * FRACUNIT, 4 * FRACUNIT, 8 * FRACUNIT};
 static const fixed_t door_speeds[4]     = {2 * FRACUNIT, 4 * FRACUNIT, 8 * FRACUNIT, 16 * FRACUNIT};
-static const fixed_t lift_speeds[4]     = {2 * FRACUNIT, 4 * FRACUNIT, 8 * FRACUNIT, 16 * FRACUNIT};
-static const fixed_t beta_lift_speeds[4] = {43690, 87380, 174760, 349520};
 static const fixed_t stair_speeds[4]    = {FRACUNIT / 4, FRACUNIT / 2, 2 * FRACUNIT, 4 * FRACUNIT};
 static const int     door_delays[4]     = {35, 150, 300, 1050};
-static const int     lift_delays[4]     = {35, 105, 175, 350};
 static const int     stair_steps[4]     = {4, 8, 16, 24};
-
-// The special as the unsigned number the bit fields are cut from.
-static unsigned gen_value(const line_t *line)
-{
-  return (uint16_t)line->special;
-}
-
-static int gen_field(const line_t *line, unsigned mask, int shift)
-{
-  return (int)((gen_value(line) & mask) >> shift);
-}
-
-static boolean gen_manual(const line_t *line)
-{
-  int trigger = gen_field(line, TriggerType, TriggerTypeShift);
-  return trigger == PushOnce || trigger == PushMany;
-}
-
-// The sectors a line acts on, one per call: a manual line the sector
-// behind it, once; any other line every sector sharing its tag. Start
-// with secnum -1; -1 comes back when there are no more.
-static int gen_next_sector(const line_t *line, boolean manual, int secnum)
-{
-  if (manual)
-    return secnum < 0 && line->backsector ? (int)(line->backsector - sectors) : -1;
-  return P_FindSectorFromLineTag(line, secnum);
-}
 
 // h + delta, kept inside the range of a fixed-point height.
 static fixed_t gen_add_height(fixed_t h, int64_t delta)
@@ -100,11 +64,6 @@ static const sector_t *gen_model_sector(const line_t *line, int model, int targe
   boolean other_plane = target == 3 || target == 4;
   return other_plane != (bool)ceiling ? P_FindModelCeilingSector(dest, secnum)
                                       : P_FindModelFloorSector(dest, secnum);
-}
-
-static void gen_sound(const sector_t *sec, int sfx)
-{
-  S_StartSound(reinterpret_cast<const mobj_t *>(&sec->soundorg), sfx);
 }
 
 // Floors
@@ -382,72 +341,6 @@ int EV_DoGenLockedDoor(line_t *line)
     else
       door->type = fast ? genBlazeOpen : genOpen;
     gen_sound(sec, door->speed < 8 * FRACUNIT ? sfx_doropn : sfx_bdopn);
-  }
-  return rtn;
-}
-
-// Lifts
-
-int EV_DoGenLift(line_t *line)
-{
-  int target = gen_field(line, LiftTarget, LiftTargetShift);
-  int delay  = gen_field(line, LiftDelay, LiftDelayShift);
-  int speed  = gen_field(line, LiftSpeed, LiftSpeedShift);
-  boolean manual = gen_manual(line);
-  int rtn = 0;
-
-  // A perpetual lift stopped by a stop line starts again.
-  if (target == 3)
-    P_ActivateInStasis(line->tag);
-
-  for (int secnum = -1; (secnum = gen_next_sector(line, manual, secnum)) >= 0;) {
-    sector_t *sec = &sectors[secnum];
-    if (P_SectorActive(floor_special, sec))
-      continue;
-    rtn = 1;
-
-    plat_t *plat = (plat_t *)Z_Malloc(sizeof *plat, PU_LEVSPEC, NULL);
-    memset(plat, 0, sizeof *plat);
-    P_AddThinker(&plat->thinker);
-    plat->sector = sec;
-    sec->floordata = plat;
-    plat->thinker.function = (think_t)T_PlatRaise;
-    plat->crush = 0;
-    plat->tag = line->tag;
-    plat->type = genLift;
-    plat->high = sec->floorheight;
-    plat->status = down;
-
-    switch (target) {
-    case 0:
-      plat->low = P_FindLowestFloorSurrounding(sec);
-      if (plat->low > sec->floorheight)
-        plat->low = sec->floorheight;
-      break;
-    case 1:
-      plat->low = P_FindNextLowestFloor(sec, sec->floorheight);
-      break;
-    case 2:
-      plat->low = P_FindLowestCeilingSurrounding(sec);
-      if (plat->low > sec->floorheight)
-        plat->low = sec->floorheight;
-      break;
-    default:
-      plat->type = genPerpetual;
-      plat->low = P_FindLowestFloorSurrounding(sec);
-      if (plat->low > sec->floorheight)
-        plat->low = sec->floorheight;
-      plat->high = P_FindHighestFloorSurrounding(sec);
-      if (plat->high < sec->floorheight)
-        plat->high = sec->floorheight;
-      plat->status = (plat_e)(P_Random(pr_genlift) & 1);
-      break;
-    }
-
-    plat->speed = beta_emulation ? beta_lift_speeds[speed] : lift_speeds[speed];
-    plat->wait = lift_delays[delay];
-    gen_sound(sec, sfx_pstart);
-    P_AddActivePlat(plat);
   }
   return rtn;
 }

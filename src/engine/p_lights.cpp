@@ -166,27 +166,6 @@ int EV_TurnTagLightsOff(line_t *line)
   return 1;
 }
 
-int EV_LightTurnOn(line_t *line, int bright)
-{
-  for (int secnum = -1; (secnum = P_FindSectorFromLineTag(line, secnum)) >= 0;) {
-    sector_t *sec = &sectors[secnum];
-    int tbright = bright;
-    // bright 0: the brightest neighbour
-    if (!bright) {
-      for (int i = 0; i < sec->linecount; i++) {
-        sector_t *tsec = getNextSector(sec->lines[i], sec);
-        if (tsec && tsec->lightlevel > tbright)
-          tbright = tsec->lightlevel;
-      }
-    }
-    sec->lightlevel = (int16_t)tbright;
-    // the old rule: the first sector's value serves every later one
-    if (comp[comp_model])
-      bright = tbright;
-  }
-  return 1;
-}
-
 int EV_LightTurnOnFraction(line_t *line, fixed_t level)
 {
   if (level > FRACUNIT)

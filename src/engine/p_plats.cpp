@@ -1,9 +1,5 @@
-// Platforms: lifts and rising floors, and the list of active plats.
-//
-// A plat is its sector's floordata and has one node in activeplats until
-// it is removed. A plat stopped by a stop line stays in the thinker ring
-// with a null routine and status in_stasis, its status kept in oldstatus
-// for the line that starts it again.
+// Starting platforms: lifts and rising floors of the line types, each
+// set up by its type and put on the list of active plats.
 #include <string.h>
 
 #include <vornstat.h>
@@ -18,83 +14,9 @@
 #include <sounds.h>
 #include <z_zone.h>
 
-platlist_t *activeplats;
-
 static const mobj_t *sector_sound(sector_t *sec)
 {
   return reinterpret_cast<const mobj_t *>(&sec->soundorg);
-}
-
-// At either end: a toggle floor goes into stasis at once and silently,
-// every other plat waits.
-static void plat_end(plat_t *plat)
-{
-  if (plat->type == toggleUpDn) {
-    plat->oldstatus = plat->status;
-    plat->status = in_stasis;
-  } else {
-    plat->count = plat->wait;
-    plat->status = waiting;
-    S_StartSound(sector_sound(plat->sector), sfx_pstop);
-  }
-}
-
-void T_PlatRaise(plat_t *plat)
-{
-  sector_t *sec = plat->sector;
-  result_e res;
-
-  switch (plat->status) {
-  case up:
-    res = T_MovePlane(sec, plat->speed, plat->high, plat->crush, 0, 1);
-    if ((plat->type == raiseAndChange || plat->type == raiseToNearestAndChange) &&
-        !(leveltime & 7))
-      S_StartSound(sector_sound(sec), sfx_stnmov);
-    if (res == crushed && !plat->crush) {
-      // backs off whatever is in the way
-      plat->count = plat->wait;
-      plat->status = down;
-      S_StartSound(sector_sound(sec), sfx_pstart);
-    } else if (res == pastdest) {
-      plat_end(plat);
-      switch (plat->type) {
-      case blazeDWUS:
-      case downWaitUpStay:
-      case raiseAndChange:
-      case raiseToNearestAndChange:
-      case genLift:
-        P_RemoveActivePlat(plat);
-        break;
-      default:
-        break;
-      }
-    }
-    break;
-
-  case down:
-    res = T_MovePlane(sec, plat->speed, plat->low, false, 0, -1);
-    if (res == pastdest) {
-      plat_end(plat);
-      // a raising plat pushed back down by an obstacle ends at the bottom
-      if ((demo_version >= 203 && !comp[comp_floors]) ||
-          (demo_version >= 200 && demo_version <= 202)) {
-        if (plat->type == raiseAndChange || plat->type == raiseToNearestAndChange)
-          P_RemoveActivePlat(plat);
-      }
-    }
-    break;
-
-  case waiting:
-    if (!--plat->count) {
-      plat->status = sec->floorheight == plat->low ? up : down;
-      S_StartSound(sector_sound(sec), sfx_pstart);
-    }
-    break;
-
-  case in_stasis:
-  default:
-    break;
-  }
 }
 
 int EV_DoPlat(line_t *line, plattype_e type, int amount)
@@ -194,66 +116,4 @@ int EV_DoPlat(line_t *line, plattype_e type, int amount)
     P_AddActivePlat(plat);
   }
   return rtn;
-}
-
-void P_ActivateInStasis(int tag)
-{
-  for (platlist_t *pl = activeplats; pl; pl = pl->next) {
-    plat_t *plat = pl->plat;
-    if (plat->tag == tag && plat->status == in_stasis) {
-      if (plat->type == toggleUpDn)
-        plat->status = plat->oldstatus == up ? down : up;
-      else
-        plat->status = plat->oldstatus;
-      plat->thinker.function = reinterpret_cast<think_t>(T_PlatRaise);
-    }
-  }
-}
-
-int EV_StopPlat(line_t *line)
-{
-  for (platlist_t *pl = activeplats; pl; pl = pl->next) {
-    plat_t *plat = pl->plat;
-    if (plat->status != in_stasis && plat->tag == line->tag) {
-      plat->oldstatus = plat->status;
-      plat->status = in_stasis;
-      plat->thinker.function = nullptr;
-    }
-  }
-  return 1;
-}
-
-void P_AddActivePlat(plat_t *plat)
-{
-  platlist_t *list = (platlist_t *)Z_Malloc(sizeof(*list), PU_STATIC, 0);
-  list->plat = plat;
-  plat->list = list;
-  list->next = activeplats;
-  if (list->next)
-    list->next->prev = &list->next;
-  list->prev = &activeplats;
-  activeplats = list;
-}
-
-void P_RemoveActivePlat(plat_t *plat)
-{
-  platlist_t *list = plat->list;
-  plat->sector->floordata = nullptr;
-  P_RemoveThinker(&plat->thinker);
-  if (list) {
-    *list->prev = list->next;
-    if (list->next)
-      list->next->prev = list->prev;
-    Z_Free(list);
-    plat->list = nullptr;
-  }
-}
-
-void P_RemoveAllActivePlats(void)
-{
-  while (activeplats) {
-    platlist_t *next = activeplats->next;
-    Z_Free(activeplats);
-    activeplats = next;
-  }
 }

@@ -31,9 +31,7 @@
 #include <sounds.h>
 #include <tables.h>
 
-#define FRESHBOTTOM   (WEAPONBOTTOM + 2 * FRACUNIT)  // a new weapon starts here
 #define SAWRANGE      (MELEERANGE + 1)               // so that the puff shows
-#define BETACGUNY     (48 * FRACUNIT)                // full-screen beta chaingun
 
 int bfgcells = 40;
 
@@ -48,8 +46,6 @@ const int recoil_values[NUMWEAPONS] = {
   0,     // chainsaw
   80,    // super shotgun
 };
-
-fixed_t bulletslope;
 
 // The routines a weapon state may call. A patch may point a weapon state at
 // a map object's action, which would take the player record for a map
@@ -76,7 +72,7 @@ boolean P_IsWeaponAction(actionf_t action)
 
 // The ready weapon's ammunition counter, or null when it uses none (or a
 // patch gave it a type that does not exist).
-static int *P_ReadyAmmo(player_t *player)
+int *P_ReadyAmmo(player_t *player)
 {
   int type = weaponinfo[player->readyweapon].ammo;
   if (type < 0 || type >= NUMAMMO)
@@ -182,98 +178,6 @@ boolean P_CheckAmmo(player_t *player)
     P_SetPsprite(player, ps_weapon, weaponinfo[player->readyweapon].downstate);
   }
   return false;
-}
-
-//
-// The overlay state machine
-//
-
-// A patched table can make weapon states loop without taking any time, or
-// make their actions enter one another without end. P_SetPsprite stops
-// both: a pass marks the states it enters (a state it meets again is a
-// loop; nested passes take new numbers), a pass enters at most NUMSTATES
-// states (nested passes may overwrite an outer pass's marks), and nesting
-// is cut off at MAXPSPDEPTH. The built-in actions nest a few levels (the
-// ready state starts the attack, whose routine starts the flash). When a
-// limit is hit, every pass under way stops.
-#define MAXPSPDEPTH 32
-static uint32_t psp_seen[NUMSTATES];
-static uint32_t psp_pass;
-static int      psp_depth;
-static boolean  psp_abort;
-
-void P_SetPsprite(player_t *player, int position, int stnum)
-{
-  pspdef_t *psp = &player->psprites[position];
-
-  if (psp_depth >= MAXPSPDEPTH) {
-    printf("Warning: weapon states enter one another without end at state %d\n", stnum);
-    psp_abort = true;
-    return;
-  }
-  psp_depth++;
-
-  if (++psp_pass == 0) {
-    memset(psp_seen, 0, sizeof(psp_seen));
-    psp_pass = 1;
-  }
-  uint32_t pass = psp_pass;
-  int entered = 0;
-
-  do {
-    if (!stnum) {
-      psp->state = NULL;
-      break;
-    }
-    if (stnum < 0 || stnum >= NUMSTATES) {
-      psp_depth = 0;
-      psp_abort = false;
-      I_Error("P_SetPsprite: weapon state %d out of range", stnum);
-    }
-
-    stnum = P_OldBFGState(stnum);
-
-    if (psp_seen[stnum] == pass || ++entered > NUMSTATES) {
-      printf("Warning: weapon state cycle at state %d\n", stnum);
-      psp_abort = true;
-      break;
-    }
-    psp_seen[stnum] = pass;
-
-    state_t *state = &states[stnum];
-    psp->state = state;
-    psp->tics = state->tics;
-
-    // A patch can place the weapon on the screen.
-    if (state->misc1) {
-      psp->sx = state->misc1 << FRACBITS;
-      psp->sy = state->misc2 << FRACBITS;
-    }
-
-    if (state->action.acp2 && P_IsWeaponAction(state->action)) {
-      state->action.acp2(player, psp);
-      if (psp_abort || !psp->state)
-        break;
-    }
-    stnum = psp->state->nextstate;
-  } while (!psp->tics);
-
-  if (!--psp_depth)
-    psp_abort = false;
-}
-
-void P_BringUpWeapon(player_t *player)
-{
-  if (player->pendingweapon < 0 || player->pendingweapon >= NUMWEAPONS)
-    player->pendingweapon = player->readyweapon;
-
-  if (player->pendingweapon == wp_chainsaw)
-    S_StartSound(player->mo, sfx_sawup);
-
-  int newstate = weaponinfo[player->pendingweapon].upstate;
-  player->pendingweapon = wp_nochange;
-  player->psprites[ps_weapon].sy = demo_version < 203 ? WEAPONBOTTOM : FRESHBOTTOM;
-  P_SetPsprite(player, ps_weapon, newstate);
 }
 
 void P_SetupPsprites(player_t *player)
@@ -408,7 +312,7 @@ void A_Raise(player_t *player, pspdef_t *psp)
 
 // The flash of a shot, adder states past the weapon's first flash state,
 // and the weapon's kick.
-static void A_FireSomething(player_t *player, int adder)
+void A_FireSomething(player_t *player, int adder)
 {
   // A patch may give a firing routine with an adder (the chaingun's) to
   // another weapon, whose states lie elsewhere; a flash past the table is
@@ -418,10 +322,7 @@ static void A_FireSomething(player_t *player, int adder)
     flash += adder;
   P_SetPsprite(player, ps_flash, flash);
 
-  if (!(player->mo->flags & MF_NOCLIP) && weapon_recoil
-      && (demo_version >= 203 || !compatibility))
-    P_Thrust(player, ANG180 + player->mo->angle,
-             2048 * recoil_values[player->readyweapon]);
+  P_WeaponRecoil(player);
 }
 
 void A_GunFlash(player_t *player, pspdef_t *psp)
@@ -469,27 +370,7 @@ static fixed_t P_MeleeSlope(mobj_t *mo, angle_t angle, fixed_t range)
   return P_AimLineAttack(mo, angle, range, 0);
 }
 
-// The slope of a bullet: straight ahead, a little left, a little right;
-// from version 203 on friends are passed over until nothing else is in
-// reach, and the second round starts where the first one ended.
-static void P_BulletSlope(mobj_t *mo)
-{
-  angle_t an = mo->angle;
-  uint32_t mask = demo_version < 203 ? 0u : static_cast<uint32_t>(MF_FRIEND);
-
-  for (;;) {
-    bulletslope = P_AimLineAttack(mo, an, AIMRANGE, mask);
-    if (!linetarget)
-      bulletslope = P_AimLineAttack(mo, an += 1 << 26, AIMRANGE, mask);
-    if (!linetarget)
-      bulletslope = P_AimLineAttack(mo, an -= 2 << 26, AIMRANGE, mask);
-    if (!mask || linetarget)
-      break;
-    mask = 0;
-  }
-}
-
-static void P_GunShot(mobj_t *mo, boolean accurate)
+void P_GunShot(mobj_t *mo, boolean accurate)
 {
   int damage = 5 * (P_Random(pr_gunshot) % 3 + 1);
   angle_t angle = mo->angle;
@@ -602,26 +483,6 @@ void A_CloseShotgun2(player_t *player, pspdef_t *psp)
   A_ReFire(player, psp);
 }
 
-void A_FireCGun(player_t *player, pspdef_t *psp)
-{
-  S_StartSound(player->mo, sfx_pistol);
-
-  const int *ammo = P_ReadyAmmo(player);
-  if (ammo && !*ammo)
-    return;
-
-  // The beta drew the chaingun lower on the full screen.
-  if (beta_emulation && screenblocks > 10)
-    player->psprites[ps_weapon].sy = BETACGUNY;
-
-  P_SetMobjState(player->mo, S_PLAY_ATK2);
-  P_SubtractAmmo(player, 1);
-  // Each of the two firing frames has a flash of its own.
-  A_FireSomething(player, static_cast<int>(psp->state - &states[S_CHAIN1]));
-  P_BulletSlope(player->mo);
-  P_GunShot(player->mo, !player->refire);
-}
-
 //
 // Projectiles
 //
@@ -641,39 +502,4 @@ void A_FireBFG(player_t *player, pspdef_t *psp)
 void A_BFGsound(player_t *player, pspdef_t *psp)
 {
   S_StartSound(player->mo, sfx_bfg);
-}
-
-void A_FirePlasma(player_t *player, pspdef_t *psp)
-{
-  P_SubtractAmmo(player, 1);
-  A_FireSomething(player, P_Random(pr_plasma) & 1);
-  P_SpawnPlayerMissile(player->mo, P_PlasmaType(player));
-}
-
-// The angle whose tangent is slope, for slopes of either sign.
-void A_BFGSpray(mobj_t *mo)
-{
-  mobj_t *shooter = mo->target;
-
-  // A ball with no shooter (spawned by a patch, or its shooter gone) has
-  // nobody to aim from.
-  if (!shooter)
-    return;
-
-  for (int i = 0; i < 40; i++) {
-    angle_t an = mo->angle - ANG90 / 2 + ANG90 / 40 * i;
-
-    if (demo_version < 203 || (P_AimLineAttack(shooter, an, AIMRANGE, MF_FRIEND), !linetarget))
-      P_AimLineAttack(shooter, an, AIMRANGE, 0);
-    if (!linetarget)
-      continue;
-
-    mobj_t *target = linetarget;
-    P_SpawnMobj(target->x, target->y, target->z + (target->height >> 2), MT_EXTRABFG);
-
-    int damage = 0;
-    for (int j = 0; j < 15; j++)
-      damage += (P_Random(pr_bfg) & 7) + 1;
-    P_DamageMobj(target, shooter, shooter, damage);
-  }
 }

@@ -59,6 +59,23 @@ void P_BringUpWeapon(player_t *player);
 void P_DropWeapon(player_t *player);
 
 // Takes n rounds of the ready weapon's ammunition, stopping at 0.
+// The ammunition count of the ready weapon, or null for a weapon that
+// uses none.
+int *P_ReadyAmmo(player_t *player);
+
+// The flash of a shot, adder states past the weapon's first flash state,
+// and the weapon's kick.
+void A_FireSomething(player_t *player, int adder);
+
+// The kick of the ready weapon's shot, when recoil is on.
+void P_WeaponRecoil(player_t *player);
+
+// Sets bulletslope, the aim of a hitscan shot from mo.
+void P_BulletSlope(mobj_t *mo);
+
+// One bullet along bulletslope; an inaccurate one spreads sideways.
+void P_GunShot(mobj_t *mo, boolean accurate);
+
 void P_SubtractAmmo(player_t *player, int n);
 
 // Starts the ready weapon's attack when there is ammunition for it.

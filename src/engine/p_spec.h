@@ -120,6 +120,9 @@ void P_StartButton(line_t *line, bwhere_e w, int texture, int time);
 int EV_Teleport(line_t *line, int side, mobj_t *thing);
 int EV_SilentTeleport(line_t *line, int side, mobj_t *thing);
 int EV_SilentLineTeleport(line_t *line, int side, mobj_t *thing, boolean reverse);
+// The first teleport destination standing in a sector tagged like the
+// line: tagged sectors in chain order, the thinker ring from its start.
+mobj_t *P_TeleportDestination(const line_t *line);
 
 // Floor movers.
 enum floor_e {

@@ -25,12 +25,6 @@
 #define DEADVIEW    (6 * FRACUNIT)        // a dead player's eye above the floor
 #define CEILINGGAP  (4 * FRACUNIT)        // the eye stays this far below a ceiling
 
-// Colormaps forced on the view by powers: the light amplification's full
-// light, the invulnerability's inverse map, the old invisibility map.
-#define LIGHTAMPMAP   1
-#define INVERSEMAP    32
-#define OLDSHADOWMAP  33
-
 boolean onground;
 
 void P_Thrust(player_t *player, angle_t angle, fixed_t move)
@@ -202,36 +196,6 @@ static void P_CountPowers(player_t *player)
     player->damagecount--;
   if (player->bonuscount)
     player->bonuscount--;
-}
-
-// True while a power's effect shows: fully until its last 128 tics, then
-// blinking every 8 tics.
-static boolean P_PowerShows(int tics)
-{
-  return tics > 4 * 32 || (tics & 8);
-}
-
-static void P_SetFixedColormap(player_t *player)
-{
-  const int *powers = player->powers;
-
-  if (beta_emulation) {
-    int invul = powers[pw_invulnerability];
-    if (P_PowerShows(powers[pw_infrared]))
-      player->fixedcolormap = INVERSEMAP;
-    else if (P_PowerShows(powers[pw_invisibility])
-             || (invul > 0 && invul < 4 * 32 && (invul & 8)))
-      player->fixedcolormap = OLDSHADOWMAP;
-    else
-      player->fixedcolormap = 0;
-  } else {
-    if (P_PowerShows(powers[pw_invulnerability]))
-      player->fixedcolormap = INVERSEMAP;
-    else if (P_PowerShows(powers[pw_infrared]))
-      player->fixedcolormap = LIGHTAMPMAP;
-    else
-      player->fixedcolormap = 0;
-  }
 }
 
 void P_PlayerThink(player_t *player)

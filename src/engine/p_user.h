@@ -24,6 +24,10 @@ void P_CalcHeight(player_t *player);
 // A dead player: the view sinks and turns to the killer; use respawns.
 void P_DeathThink(player_t *player);
 
+// Sets the view's forced colormap from the powers, after they were
+// counted down for the tic.
+void P_SetFixedColormap(player_t *player);
+
 // Pushes the body by move along angle.
 void P_Thrust(player_t *player, angle_t angle, fixed_t move);
 

@@ -52,6 +52,10 @@ extern int   general_translucency;   // setting "translucency"
 void R_InitData(void);
 void R_InitTranMap(int progress);
 
+// Builds main_tranmap (65536 bytes, allocated) from a 768-byte palette
+// and tran_filter_pct, printing a dot every 32 rows when progress is set.
+void R_BuildTranMap(const byte *playpal, int progress);
+
 // Pixels of column `col` of texture `tex`, top row first; 3 bytes before
 // them starts the column in post form.
 const byte *R_GetColumn(int tex, int col);

@@ -407,17 +407,7 @@ static void R_DrawPSprite(const pspdef_t *psp)
     vis->startfrac += vis->xiscale * (vis->x1 - x1);
   vis->patch = lump;
 
-  const int invis = viewplayer->powers[pw_invisibility];
-  if (beta_emulation || (invis <= 128 && !(invis & 8))) {
-    if (fixedcolormap)
-      vis->colormap = fixedcolormap;
-    else if (st->frame & FF_FULLBRIGHT)
-      vis->colormap = fullcolormap;
-    else
-      vis->colormap = spritelights[MAXLIGHTSCALE - 1];
-  } else {
-    vis->colormap = NULL;
-  }
+  vis->colormap = R_PSpriteColormap(st->frame, spritelights[MAXLIGHTSCALE - 1]);
   R_DrawVisSprite(vis);
 }
 

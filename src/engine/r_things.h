@@ -56,4 +56,9 @@ void R_DrawMasked(void);
 void R_SortVisSprites(void);
 void R_DrawMaskedColumn(const byte *column);
 
+// The colour map of a weapon overlay of this frame for the view player:
+// null for the shadow drawer, else the forced colormap, full bright, or
+// lit, the light of the player's sector.
+const lighttable_t *R_PSpriteColormap(int frame, const lighttable_t *lit);
+
 #endif
