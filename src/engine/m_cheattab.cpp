@@ -8,6 +8,8 @@
 // letters of the two-letter no-clipping code stand next to each other in
 // any other code, or typing that code would fire it too.
 #include <m_cheat.h>
+#include <m_programrows.h>
+#include <vornkinds.h>
 
 cheat_s cheat[] = {
   // code         patch name          when                                 routine              arg
@@ -54,11 +56,13 @@ cheat_s cheat[] = {
   {"pyg",        nullptr,            not_net | not_demo,                  cheat_friction,      0},
   {"skev",       nullptr,            not_net | not_demo,                  cheat_windcurrents,  0},
   {"fomb",       nullptr,            not_net | not_demo,                  cheat_floorhurt,     0},
+  VORN_ROWS_BETA(
   {"ulv",        nullptr,            not_net | not_demo | needs_beta,     cheat_missileguide,  0},
   {"ozz",        nullptr,            not_dm | not_demo | needs_beta,      cheat_kwz,           0},
   {"vyq",        nullptr,            not_net | not_demo | needs_beta,     cheat_fullkit,       0},
   {"ruq",        nullptr,            not_net | not_demo | needs_beta,     cheat_testgod,       0},
   {"nc",         nullptr,            not_net | not_demo | needs_beta,     cheat_passwalls,     0},
-  {"vilk",       nullptr,            always,                              cheat_heapreport,    0},
+  )
+  CHEAT_HEAPSTATS_ROWS
   {nullptr,      nullptr,            always,                              cheatfunc_t(),       0},
 };

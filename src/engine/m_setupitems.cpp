@@ -15,6 +15,7 @@
 #include <i_video.h>
 #include <m_menu.h>
 #include <m_misc.h>
+#include <m_programrows.h>
 #include <vornkinds.h>
 
 // Pages, named so that page-change rows can point at each other.
@@ -312,7 +313,7 @@ setup_menu_t chat_settings1[] = {
 setup_menu_t general_settings1[] = {
   {"Video",                              HEAD,                m_null, 250, 32,  NOVAR},
   {"High Resolution",                    TOGGLE,              m_null, 250, 44,  S("hires"),           nullptr, nullptr, I_ResetScreen},
-  {"Use Hardware Acceleration",          TOGGLE,              m_null, 250, 52,  S("page_flip"),       nullptr, nullptr, I_ResetScreen},
+  {SETUP_PAGEFLIP_LABEL,                 TOGGLE,              m_null, 250, 52,  S("page_flip"),       nullptr, nullptr, I_ResetScreen},
   {"Wait for Vertical Retrace",          TOGGLE,              m_null, 250, 60,  S("use_vsync"),       nullptr, nullptr, I_ResetScreen},
   {"Enable Translucency",                TOGGLE,              m_null, 250, 68,  S("translucency"),    nullptr, nullptr, M_ResetTranslucency},
   {"Translucency filter percentage",     NUMBER,              m_null, 250, 76,  S("tran_filter_pct"), nullptr, nullptr, M_ResetTranslucency},
@@ -334,6 +335,7 @@ setup_menu_t general_settings2[] = {
   {"Input Devices",                    HEAD,                m_null, 250, 32,  NOVAR},
   {"Enable Mouse",                     TOGGLE,              m_null, 250, 44,  S("use_mouse")},
   {"Enable Joystick",                  TOGGLE,              m_null, 250, 52,  S("use_joystick")},
+  SETUP_INPUT_ROWS
   {"Files Preloaded at Game Startup",  HEAD,                m_null, 250, 76,  NOVAR},
   {"WAD # 1",                          FILE_,               m_null, 76,  88,  S("wadfile_1")},
   {"WAD #2",                           FILE_,               m_null, 76,  96,  S("wadfile_2")},
@@ -486,13 +488,13 @@ setup_menu_t cred_settings[] = {
   {"DANA ROUX",            NAME,   m_null, 160, 73},
   {"CANINE CONSULTING",    CREDIT, m_null, 152, 84},
   {"STONEBROOK KENNELS",   NAME,   m_null, 160, 84},
-  {"SDL2 PORT",            CREDIT, m_null, 152, 95},
+  {CREDIT_SDL2_ROLE,       CREDIT, m_null, 152, 95},
   {"THE WINQEL64 TEAM",    NAME,   m_null, 160, 95},
-  {"FIRST 64-BIT PORT",    CREDIT, m_null, 152, 106},
+  {CREDIT_64BIT_ROLE,      CREDIT, m_null, 152, 106},
   {"PETRA LUND",           NAME,   m_null, 160, 106},
   {"ADDITIONAL CREDIT TO", CREDIT, m_null, 152, 117},
   {"THE QEL DEVELOPERS",   NAME,   m_null, 160, 117},
-  {"& THE VORN COMMUNITY", NAME,   m_null, 152, 126},
+  {CREDIT_ADDITIONAL_MORE, NAME,   m_null, 152, 126},
   {"SPECIAL THANKS TO",    CREDIT, m_null, 152, 137},
   {"NORTHLIGHT SOFTWARE",  NAME,   m_null, 160, 137},
   {"FERROUS GAMES",        NAME,   m_null, 160, 146},

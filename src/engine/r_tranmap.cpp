@@ -37,17 +37,20 @@ static std::string TranMapPath(void)
 }
 
 // Reads a cache file built for this percentage and palette; false when it
-// is missing, short or built for something else.
+// is missing, short, longer than one table or built for something else. A
+// file of the 769-byte-header layout holds the same first 256 palette
+// bytes: only its length tells it apart.
 static bool ReadTranMapCache(const std::string &path, const byte *playpal)
 {
-  FILE *f = fopen(path.c_str(), "rb");
+  FILE *f = M_FopenRegular(path.c_str(), "rb", NULL);
   if (!f)
     return false;
   byte header[TRANMAP_HEADER];
   bool ok = fread(header, 1, sizeof header, f) == sizeof header &&
             header[0] == tran_filter_pct &&
             !memcmp(header + 1, playpal, 256) &&
-            fread(main_tranmap, 1, TRANMAP_SIZE, f) == TRANMAP_SIZE;
+            fread(main_tranmap, 1, TRANMAP_SIZE, f) == TRANMAP_SIZE &&
+            fgetc(f) == EOF;
   fclose(f);
   return ok;
 }

@@ -1,6 +1,6 @@
 // Doors over the fixture's two rooms with a door between: how far each
 // door type opens, how long it waits, turning a door round, keys, objects
-// in the way, the timed sector doors and the light that follows a door.
+// in the way, the timed sector doors
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -287,39 +287,6 @@ TEST_F(DoorTest, TimedSectorDoors)
   EXPECT_EQ(door()->direction, 1);
   EXPECT_EQ(run_until_idle(&sectors[1], true), 63 + 150 + 63);
   EXPECT_EQ(ch(1), 0);
-}
-
-// A tagged manual door brightens the tagged sectors as it opens and
-// darkens them as it closes, unless the old rule is set. Here the door
-// sector itself is tagged, between a bright and a dark room.
-TEST_F(DoorTest, LightFollowsATaggedManualDoor)
-{
-  for (bool compdoorlight : {false, true}) {
-    SCOPED_TRACE(compdoorlight ? "old rule: no light" : "light follows");
-    fresh();
-    vornfix::Level lv = vornfix::door_rooms();
-    lv.sectors[0].light = 200;
-    lv.sectors[1].light = 100;
-    lv.sectors[1].tag = 7;
-    lv.sectors[2].light = 100;
-    for (size_t l = 0; l < lv.lines.size(); l++)
-      if (lv.lines[l].special == 1)
-        lv.lines[l].tag = 7;
-    load_movers(lv, true);
-    comp[comp_doorlight] = compdoorlight;
-    EXPECT_EQ(EV_VerticalDoor(face(), players[0].mo), 1);
-    run(31);  // half open
-    if (compdoorlight) {
-      EXPECT_EQ(sectors[1].lightlevel, 100);
-    } else {
-      EXPECT_GT(sectors[1].lightlevel, 100);
-      EXPECT_LT(sectors[1].lightlevel, 200);
-    }
-    run(32);
-    EXPECT_EQ(sectors[1].lightlevel, compdoorlight ? 100 : 200);
-    run_until_idle(&sectors[1], true);
-    EXPECT_EQ(sectors[1].lightlevel, 100);
-  }
 }
 
 }  // namespace

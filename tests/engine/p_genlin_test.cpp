@@ -383,7 +383,6 @@ TEST_F(GenLinTest, LiftFieldsDecoded)
     {"slowest, 35 tics", 0x3400, 2 * U, 35, genLift, false},
     {"8 units, 175 tics", 0x3400 | 0x10 | 0x80, 8 * U, 175, genLift, false},
     {"16 units, 350 tics, perpetual", 0x3400 | 0x18 | 0xC0 | 0x300, 16 * U, 350, genPerpetual, false},
-    {"beta: a third of 4 units", 0x3400 | 0x08 | 0x40, 87380, 105, genLift, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

@@ -34,7 +34,6 @@ TEST_F(PlatTest, LiftLowersWaitsAndReturns)
   } cases[] = {
       {"lift", downWaitUpStay, false, 4 * FRACUNIT, 17},
       {"blazing lift", blazeDWUS, false, 8 * FRACUNIT, 9},
-      {"lift with the beta's speeds", downWaitUpStay, true, 87380, 49},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -213,4 +213,53 @@ TEST(RenderData, TranslucencyCacheFollowsThePercentage)
   rmdir(dir.c_str());
 }
 
+// A cache file is taken only when it is exactly one header and one table
+// long: a file of the 769-byte-header layout (percentage, the whole
+// palette, the table), whose first 256 palette bytes match, and a file
+// with a byte past the table are built again and rewritten.
+TEST(RenderData, TranslucencyCacheOfAnotherLengthIsRebuilt)
+{
+  std::string dir = testing::TempDir() + "rdata_len_" + std::to_string((long)getpid());
+  ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  Wad w = TextureWad();
+  Load(w);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  const Bytes pal = vornfix::make_playpal();
+  struct Case {
+    const char *what;
+    size_t palette_bytes;
+    size_t extra;
+  } cases[] = {
+    {"whole palette in the header", 768, 0},
+    {"a byte past the table", 256, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes file;
+    file.push_back(66);
+    file.insert(file.end(), pal.begin(), pal.begin() + c.palette_bytes);
+    file.insert(file.end(), 65536 + c.extra, 7);
+    FILE *f = fopen("./tranmap.dat", "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(fwrite(file.data(), 1, file.size(), f), file.size());
+    fclose(f);
+    tran_filter_pct = 66;
+    R_InitTranMap(0);
+    // the grey-ramp mix of 66% of f over b, not the file's 7s
+    for (int b : {0, 100, 255})
+      for (int fg : {0, 50, 200})
+        EXPECT_NEAR(main_tranmap[b * 256 + fg], (66 * fg + 34 * b + 50) / 100, 1) << b << " " << fg;
+    FILE *cache = fopen("./tranmap.dat", "rb");
+    ASSERT_NE(cache, nullptr);
+    fseek(cache, 0, SEEK_END);
+    EXPECT_EQ(ftell(cache), 65793);
+    fclose(cache);
+  }
+  remove("./tranmap.dat");
+  ASSERT_EQ(chdir(here), 0);
+  rmdir(dir.c_str());
+}
+
 }  // namespace
