@@ -158,6 +158,11 @@ void G_ReloadDefaults(void);
 int  G_HelperDogCount(void);
 byte *G_WriteOptions(byte *p);
 const byte *G_ReadOptions(const byte *p);
+// The beta emulation's and the old BFG's part of those: their reset from
+// the configured default and "-beta", and offsets 16 and 17 of a block
+// read (fatal for a beta demo played without "-beta").
+void G_ReloadBetaOptions(void);
+void G_ReadBetaOptions(const byte *block);
 // A skill number from outside (command line, demo, packet) as a skill:
 // -1 stays "none", anything else is brought into the skills there are.
 skill_t G_SkillOf(int raw);

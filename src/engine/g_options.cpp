@@ -37,8 +37,7 @@ void G_ReloadDefaults(void)
   monster_friction = default_monster_friction;
   help_friends = default_help_friends;
   monkeys = default_monkeys;
-  classic_bfg = default_classic_bfg;
-  beta_emulation = M_CheckParm("-beta") != 0;
+  G_ReloadBetaOptions();
 
   respawnparm = clrespawnparm;
   fastparm = clfastparm;
@@ -126,10 +125,7 @@ const byte *G_ReadOptions(const byte *p)
   } else {
     monster_infighting = p[14];
     dogs = p[15];
-    classic_bfg = p[16];
-    beta_emulation = p[17];
-    if (beta_emulation && !M_CheckParm("-beta"))
-      I_Error("The -beta option is required to play back beta emulation demos");
+    G_ReadBetaOptions(start);
     friend_distance = p[18] << 8 | p[19];
     monster_backing = p[20];
     monster_avoid_hazards = p[21];
