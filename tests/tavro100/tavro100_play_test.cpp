@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../engine/mover_level.h"
-#include "../engine/player_level.h"
+#include "mover_level.h"
+#include "player_level.h"
 #include <info.h>
 #include <p_action.h>
 #include <m_menu.h>
