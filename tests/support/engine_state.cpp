@@ -188,6 +188,7 @@ void ResetEngineState(void)
   AM_Shutdown();
   S_Shutdown();
   I_ShutdownSound();
+  I_SetMusicVolume(8);   // the volume outlives the device: a test that set 0 left every later song silent
   I_QuitNetwork();
   V_Shutdown();   // the checked lumps and the screens go with the directory and the heap
   if (free_memory || static_memory || purgable_memory) {
