@@ -79,6 +79,11 @@ int P_OldBFGState(int stnum)
   return stnum;
 }
 
+boolean P_BetaRules(void)
+{
+  return beta_emulation;
+}
+
 mobjtype_t P_PlasmaType(const player_t *player)
 {
   // The beta's rifle fired two kinds of ball by turns.

@@ -23,6 +23,13 @@ void P_AddBetaGraphics(void);
 // the emulation, the beta-only items taken off the maps.
 void SetBetaEmulation(void);
 
+// Whether the beta's other rules hold: plats and generalized lifts at a
+// third of their speeds, a teleported player frozen 4 tics, player
+// missiles unaimed without autoaim, the chaingun drawn lower on the full
+// screen. A program without the beta says no
+// whatever its option variable holds.
+boolean P_BetaRules(void);
+
 // Picks up a beta-only item by its sprite: sets the player's message and
 // returns true, or returns false for any other sprite.
 boolean P_TouchBetaItem(player_t *player, int sprite);

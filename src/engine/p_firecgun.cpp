@@ -36,7 +36,7 @@ void A_FireCGun(player_t *player, pspdef_t *psp)
     return;
 
   // The beta drew the chaingun lower on the full screen.
-  if (beta_emulation && screenblocks > 10)
+  if (P_BetaRules() && screenblocks > 10)
     player->psprites[ps_weapon].sy = BETACGUNY;
 
   P_SetMobjState(player->mo, S_PLAY_ATK2);

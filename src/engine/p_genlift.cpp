@@ -3,6 +3,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <p_beta.h>
 #include <p_spec.h>
 #include <p_genfield.h>
 #include <d_deh.h>
@@ -79,7 +80,7 @@ int EV_DoGenLift(line_t *line)
       break;
     }
 
-    plat->speed = beta_emulation ? beta_lift_speeds[speed] : lift_speeds[speed];
+    plat->speed = P_BetaRules() ? beta_lift_speeds[speed] : lift_speeds[speed];
     plat->wait = lift_delays[delay];
     gen_sound(sec, sfx_pstart);
     P_AddActivePlat(plat);

@@ -6,6 +6,7 @@
 #include <g_game.h>
 #include <m_fixed.h>
 #include <m_random.h>
+#include <p_beta.h>
 #include <p_spec.h>
 #include <p_tick.h>
 #include <r_defs.h>

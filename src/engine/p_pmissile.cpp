@@ -15,6 +15,7 @@
 #include <p_local.h>
 #include <p_map.h>
 #include <p_mobj.h>
+#include <p_beta.h>
 #include <p_dogs.h>
 #include <p_pspr.h>
 #include <p_setup.h>
@@ -32,7 +33,7 @@ void P_SpawnPlayerMissile(mobj_t *source, mobjtype_t type)
   angle_t an = source->angle;
   fixed_t slope = 0;
 
-  if (!beta_emulation || autoaim) {
+  if (!P_BetaRules() || autoaim) {
     // Prefer enemies: aim past friends first, then at anything.
     uint32_t mask = demo_version < 203 ? 0u : static_cast<uint32_t>(MF_FRIEND);
     for (;;) {

@@ -381,7 +381,7 @@ void P_RemoveActivePlat(plat_t *plat);
 
 #define PLATWAIT 3             // seconds at an end
 // The basic lift speed: a third with the beta's rules (needs vornstat.h).
-#define PLATSPEED (beta_emulation ? FRACUNIT / 3 : FRACUNIT)
+#define PLATSPEED (P_BetaRules() ? FRACUNIT / 3 : FRACUNIT)
 
 // Every live plat is linked here (nodes PU_STATIC, freed explicitly).
 struct platlist_t {

@@ -8,6 +8,7 @@
 #include <p_local.h>
 #include <p_map.h>
 #include <p_mobj.h>
+#include <p_beta.h>
 #include <p_spec.h>
 #include <p_tick.h>
 #include <p_user.h>
@@ -50,7 +51,7 @@ int EV_Teleport(line_t *line, int side, mobj_t *thing)
                sfx_telept);
 
   if (thing->player)
-    thing->reactiontime = beta_emulation ? 4 : 18;   // frozen for a moment
+    thing->reactiontime = P_BetaRules() ? 4 : 18;   // frozen for a moment
   thing->angle = m->angle;
   thing->momx = thing->momy = thing->momz = 0;
   if (player)

@@ -26,6 +26,11 @@ int P_OldBFGState(int stnum)
   return stnum;
 }
 
+boolean P_BetaRules(void)
+{
+  return false;
+}
+
 mobjtype_t P_PlasmaType(const player_t *player)
 {
   return MT_PLASMA;
