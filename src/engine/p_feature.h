@@ -12,8 +12,16 @@
 #ifndef P_FEATURE_H
 #define P_FEATURE_H
 
+#include <g_game.h>
 #include <p_mobj.h>
 #include <p_tick.h>
+
+// Whether the classic form of one rule holds: the shared engine switches
+// each rule by its own compatibility setting.
+inline boolean P_ClassicRule(int rule) { return comp[rule] != 0; }
+
+// Whether lines 271 and 272 give the tagged sectors their sky.
+constexpr boolean P_HasSkyTransfers() { return true; }
 
 inline boolean P_HasIntFlag(const mobj_t *mo, int f) { return (mo->intflags & f) != 0; }
 inline int     P_IntFlags(const mobj_t *mo)          { return mo->intflags; }

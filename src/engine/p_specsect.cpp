@@ -11,6 +11,7 @@
 #include <g_game.h>
 #include <m_argv.h>
 #include <m_random.h>
+#include <p_feature.h>
 #include <p_inter.h>
 #include <p_local.h>
 #include <p_mobj.h>
@@ -50,7 +51,7 @@ void P_PlayerInSpecialSector(player_t *player)
         break;
       case 11:
         if (!disable_nuke) {
-          if (comp[comp_god])
+          if (P_ClassicRule(comp_god))
             player->cheats &= ~CF_GODMODE;
           if (!(leveltime & 0x1f))
             P_DamageMobj(player->mo, NULL, NULL, 20);
@@ -178,6 +179,8 @@ void P_SpawnSpecials(void)
         break;
       case 271:   // the sky comes from the line's upper texture
       case 272:
+        if (!P_HasSkyTransfers())
+          break;
         for (s = -1; (s = P_FindSectorFromLineTag(line, s)) >= 0;)
           sectors[s].sky = (int32_t)((uint32_t)i | 0x80000000u);
         break;

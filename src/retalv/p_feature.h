@@ -6,8 +6,15 @@
 #ifndef P_FEATURE_H
 #define P_FEATURE_H
 
+#include <g_game.h>
 #include <p_mobj.h>
 #include <p_tick.h>
+
+// The TALV line has one switch for every classic rule.
+inline boolean P_ClassicRule(int) { return compatibility != 0; }
+
+// It has no sky transfers.
+constexpr boolean P_HasSkyTransfers() { return false; }
 
 // The shared engine's internal flags, named so the shared tests of them
 // compile; no object ever has one.
