@@ -12,6 +12,7 @@
 #include <g_game.h>
 #include <m_argv.h>
 #include <m_random.h>
+#include <p_feature.h>
 #include <p_inter.h>
 #include <p_local.h>
 #include <p_mobj.h>
@@ -25,10 +26,10 @@
 
 sector_t *getNextSector(line_t *line, sector_t *sec)
 {
-  if (comp[comp_model] && !(line->flags & ML_TWOSIDED))
+  if (P_ClassicRule(comp_model) && !(line->flags & ML_TWOSIDED))
     return NULL;
   if (line->frontsector == sec) {
-    if (comp[comp_model] || line->backsector != sec)
+    if (P_ClassicRule(comp_model) || line->backsector != sec)
       return line->backsector;
     return NULL;   // both sides face this sector: no neighbour over it
   }
@@ -40,7 +41,7 @@ int twoSided(int sector, int line)
   const line_t *l = sectors[sector].lines[line];
   // The level loader clears the flag of a line without a back side, so
   // both answers name a line whose back side exists.
-  return comp[comp_model] ? (l->flags & ML_TWOSIDED) != 0 : l->sidenum[1] != -1;
+  return P_ClassicRule(comp_model) ? (l->flags & ML_TWOSIDED) != 0 : l->sidenum[1] != -1;
 }
 
 fixed_t P_FindNextLowestFloor(sector_t *sec, int currentheight)
@@ -50,12 +51,12 @@ fixed_t P_FindNextLowestFloor(sector_t *sec, int currentheight)
 
 fixed_t P_FindLowestCeilingSurrounding(sector_t *sec)
 {
-  return P_SurroundingHeight(sec, comp[comp_model] ? INT_MAX : 32000 * FRACUNIT, true, true);
+  return P_SurroundingHeight(sec, P_ClassicRule(comp_model) ? INT_MAX : 32000 * FRACUNIT, true, true);
 }
 
 fixed_t P_FindHighestCeilingSurrounding(sector_t *sec)
 {
-  return P_SurroundingHeight(sec, comp[comp_model] ? 0 : -32000 * FRACUNIT, true, false);
+  return P_SurroundingHeight(sec, P_ClassicRule(comp_model) ? 0 : -32000 * FRACUNIT, true, false);
 }
 
 static fixed_t texture_height(int tex, fixed_t current)
@@ -69,7 +70,7 @@ static fixed_t texture_height(int tex, fixed_t current)
 // of sector secnum; textures missing from the table do not count.
 static fixed_t find_shortest(int secnum, boolean upper)
 {
-  fixed_t minsize = comp[comp_model] ? INT_MAX : 32000 << FRACBITS;
+  fixed_t minsize = P_ClassicRule(comp_model) ? INT_MAX : 32000 << FRACBITS;
   const sector_t *sec = &sectors[secnum];
   for (int i = 0; i < sec->linecount; i++)
     if (twoSided(secnum, i))
@@ -92,7 +93,7 @@ fixed_t P_FindShortestUpperAround(int secnum)
 
 int P_CheckTag(const line_t *line)
 {
-  if (comp[comp_zerotags] || line->tag)
+  if (P_ClassicRule(comp_zerotags) || line->tag)
     return 1;
   switch (line->special) {
     // manual doors, light changes, thing teleporters, exits, wall scrollers
