@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -141,6 +142,25 @@ struct RetalvDemoTest : GameFixture {
     }
     return hashes;
   }
+
+  // Opens the fight's map with a demo file beside it and plays the demo
+  // (the lump of the file's name) to its end.
+  std::vector<uint64_t> play_file(const Wad &wad, const std::string &lmp, bool *infight)
+  {
+    ResetEngineState();
+    set_args({});
+    Z_Init();
+    gamemode = commercial;
+    std::string wadpath = dir + "/grid.wad";
+    wad.write(wadpath);
+    std::string file = lmp;
+    char *files[] = {wadpath.data(), file.data(), nullptr};
+    W_InitMultipleFiles(files);
+    R_InitData();
+    reset_game();
+    std::string name = lmp.substr(lmp.rfind('/') + 1);
+    return play(name.substr(0, name.size() - 4), infight);
+  }
 };
 
 TEST_F(RetalvDemoTest, MonstersFightingPlayBackTicByTic)
@@ -154,21 +174,55 @@ TEST_F(RetalvDemoTest, MonstersFightingPlayBackTicByTic)
   ASSERT_EQ((int)recorded.size(), SCRIPT_TICS);
   EXPECT_NE(recorded.front(), recorded.back()) << "the script should change the play state";
 
-  ResetEngineState();
-  set_args({});
-  Z_Init();
-  gamemode = commercial;
-  std::string wadpath = dir + "/grid.wad";
-  wad.write(wadpath);
-  std::string lmp = demo + ".lmp";
-  char *files[] = {wadpath.data(), lmp.data(), nullptr};
-  W_InitMultipleFiles(files);
-  R_InitData();
-  reset_game();
-
   bool infight;
-  std::vector<uint64_t> played = play("fight", &infight);
+  std::vector<uint64_t> played = play_file(wad, demo + ".lmp", &infight);
   EXPECT_TRUE(infight) << "the monsters should turn on each other";
+  ASSERT_EQ(played.size(), recorded.size());
+  for (size_t t = 0; t < played.size(); t++)
+    ASSERT_EQ(played[t], recorded[t]) << "play state differs at tic " << t;
+}
+
+// The two builds of the program (64-bit and 32-bit) play each other's
+// demos to the same play state on every tic. CI's cross-build step sets
+// VORN_CROSS_DIR: CrossBuildRecord leaves this build's demo and hashes
+// there under its pointer width, CrossBuildPlay plays the other width's.
+namespace {
+
+const char *CrossDir()
+{
+  return getenv("VORN_CROSS_DIR");
+}
+
+std::string CrossName(bool other)
+{
+  int bits = (int)sizeof(void *) * 8;
+  if (other)
+    bits = bits == 64 ? 32 : 64;
+  return std::string(CrossDir()) + "/fight" + std::to_string(bits);
+}
+
+}  // namespace
+
+TEST_F(RetalvDemoTest, CrossBuildRecord)
+{
+  if (!CrossDir())
+    GTEST_SKIP() << "VORN_CROSS_DIR names no directory";
+  Wad wad = fight_wad();
+  open(wad, commercial);
+  std::string base = CrossName(false);
+  EXPECT_EXIT(record(base, base + ".txt"), testing::ExitedWithCode(255), "recorded");
+  EXPECT_EQ((int)ReadHashes(base + ".txt").size(), SCRIPT_TICS);
+}
+
+TEST_F(RetalvDemoTest, CrossBuildPlay)
+{
+  if (!CrossDir())
+    GTEST_SKIP() << "VORN_CROSS_DIR names no directory";
+  std::string base = CrossName(true);
+  std::vector<uint64_t> recorded = ReadHashes(base + ".txt");
+  ASSERT_EQ((int)recorded.size(), SCRIPT_TICS) << "no demo of the other build in " << CrossDir();
+  bool infight;
+  std::vector<uint64_t> played = play_file(fight_wad(), base + ".lmp", &infight);
   ASSERT_EQ(played.size(), recorded.size());
   for (size_t t = 0; t < played.size(); t++)
     ASSERT_EQ(played[t], recorded[t]) << "play state differs at tic " << t;
