@@ -5,8 +5,10 @@
 // Each map object is its tag byte 1, padding to a 4-byte boundary of the
 // file, then its record with the state as a row number, the player as its
 // slot plus 1 and each reference as the 1-based index of the object it
-// names (0 for none). Every other pointer of a record read back is
-// rebuilt, never taken from the file.
+// names (0 for none). Every other pointer and every padding byte is
+// written as zeros, so no address of this run goes into the file and a
+// game saved again after loading gives the same bytes; a record read back
+// rebuilds its pointers, never taking one from the file.
 #include <stddef.h>
 #include <string.h>
 
@@ -30,6 +32,22 @@ enum { tc_end, tc_mobj };
 
 #define MOBJSIZE ((int)sizeof(mobj_t))
 #define PTRSIZE  ((int)sizeof(void *))
+#define COUNTOF(a) ((int)(sizeof(a) / sizeof((a)[0])))
+
+// The numbers of a record, each where it lies in memory.
+#define MOBJFIELD(field) SAVEFIELD(offsetof(mobj_t, field), mobj_t, field)
+static const savefield_t mobjfields[] = {
+  MOBJFIELD(x),            MOBJFIELD(y),            MOBJFIELD(z),
+  MOBJFIELD(angle),        MOBJFIELD(sprite),       MOBJFIELD(frame),
+  MOBJFIELD(floorz),       MOBJFIELD(ceilingz),     MOBJFIELD(radius),
+  MOBJFIELD(height),       MOBJFIELD(momx),         MOBJFIELD(momy),
+  MOBJFIELD(momz),         MOBJFIELD(validcount),   MOBJFIELD(type),
+  MOBJFIELD(tics),         MOBJFIELD(flags),        MOBJFIELD(health),
+  MOBJFIELD(movedir),      MOBJFIELD(movecount),    MOBJFIELD(reactiontime),
+  MOBJFIELD(threshold),    MOBJFIELD(lastlook),     MOBJFIELD(spawnpoint.x),
+  MOBJFIELD(spawnpoint.y), MOBJFIELD(spawnpoint.angle), MOBJFIELD(spawnpoint.type),
+  MOBJFIELD(spawnpoint.options),
+};
 
 // The references a map object holds, each stored as an object index.
 #define NUMREFS 5
@@ -73,7 +91,8 @@ void P_ArchiveThinkers(void)
     G_SavePad();
     CheckSaveGame(MOBJSIZE);
     byte *img = save_p;
-    memcpy(img, mo, MOBJSIZE);
+    memset(img, 0, MOBJSIZE);
+    G_SaveFillImage(img, mo, mobjfields, COUNTOF(mobjfields));
     PutWord(img, offsetof(mobj_t, state), P_SaveStateNumber(mo->state));
     PutWord(img, offsetof(mobj_t, player), mo->player ? mo->player - players + 1 : 0);
     for (int r = 0; r < NUMREFS; r++)
@@ -140,18 +159,9 @@ static int64_t GetWord(const byte *img, size_t off)
 
 static mobj_t *RestoreMobj(const byte *img)
 {
-  mobj_t *mo = (mobj_t *)Z_Malloc(sizeof *mo, PU_LEVEL, NULL);
-  memcpy(mo, img, sizeof *mo);
-
   // Only the record's numbers come from the file.
-  memset(&mo->thinker, 0, sizeof mo->thinker);
-  mo->snext = mo->bnext = NULL;
-  mo->sprev = mo->bprev = NULL;
-  mo->subsector = NULL;
-  mo->touching_sectorlist = NULL;
-  mo->player = NULL;
-  for (int r = 0; r < NUMREFS; r++)
-    mo->*mobjrefs[r] = NULL;
+  mobj_t *mo = (mobj_t *)Z_Calloc(1, sizeof *mo, PU_LEVEL, NULL);
+  G_SaveTakeImage(mo, img, mobjfields, COUNTOF(mobjfields));
 
   P_SaveChecked(mo->type, 0, NUMMOBJTYPES - 1, "type");
   P_SaveChecked(mo->sprite, 0, NUMSPRITES - 1, "sprite");
@@ -184,11 +194,17 @@ void P_UnArchiveThinkers(void)
   int count = CountMobjRecords();
   struct restored_t {
     mobj_t  *mo;
-    uint32_t refs[NUMREFS];    // object indices; above count means none
+    uint32_t refs[NUMREFS];    // object indices, 0 for none
   };
   restored_t *table = (restored_t *)Z_Calloc((size_t)count + 1, sizeof *table, PU_STATIC, 0);
 
-  auto clip = [count](int64_t v) { return v >= 0 && v <= count ? (uint32_t)v : (uint32_t)0; };
+  // An index names one of the records read, or none (0); any other is a
+  // damaged file, refused before it is used.
+  auto index = [count](int64_t v, const char *what) {
+    if (v < 0 || v > count)
+      G_SaveBad("%s %lld names none of the %d map objects", what, (long long)v, count);
+    return (uint32_t)v;
+  };
   for (int i = 1; i <= count; i++) {
     G_SaveWhere("thinkers", i);
     G_SaveReadBlock(1);
@@ -196,8 +212,8 @@ void P_UnArchiveThinkers(void)
     const byte *img = G_SaveReadBlock(MOBJSIZE);
     table[i].mo = RestoreMobj(img);
     for (int r = 0; r < NUMREFS; r++)
-      table[i].refs[r] = clip(GetWord(img, (size_t)((byte *)&(table[i].mo->*mobjrefs[r])
-                                                    - (byte *)table[i].mo)));
+      table[i].refs[r] = index(GetWord(img, (size_t)((byte *)&(table[i].mo->*mobjrefs[r])
+                                                     - (byte *)table[i].mo)), "reference");
   }
   G_SaveReadBlock(1);   // tc_end
 
@@ -207,7 +223,7 @@ void P_UnArchiveThinkers(void)
 
   for (int i = 0; i < numsectors; i++) {
     G_SaveWhere("thinkers (sound targets)", i);
-    P_SetNewTarget(&sectors[i].soundtarget, table[clip(G_SaveRead(PTRSIZE))].mo);
+    P_SetNewTarget(&sectors[i].soundtarget, table[index(G_SaveRead(PTRSIZE), "sound target")].mo);
   }
   Z_Free(table);
 
