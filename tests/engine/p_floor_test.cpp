@@ -163,8 +163,9 @@ TEST_F(FloorTest, RisingFloorIntoAMonster)
       EXPECT_GT(fh(1), 128 - 64);
     else
       EXPECT_EQ(fh(1), 128 - 64);
-    if (!c.pushes)
+    if (!c.pushes) {
       EXPECT_NE(sectors[1].floordata, nullptr);  // still trying
+    }
   }
 }
 

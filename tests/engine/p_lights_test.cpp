@@ -64,8 +64,9 @@ TEST_F(LightTest, FireFlickerStaysInItsRange)
   EXPECT_EQ(seen, (std::set<int>{116, 152, 168, 184, 200}));
   // changes only every fourth tic
   for (size_t i = 0; i < v.size(); i++)
-    if (i % 4 != 3)
+    if (i % 4 != 3) {
       EXPECT_EQ(v[i], i ? v[i - 1] : 200) << "tic " << i;
+    }
 
   // a dim neighbourhood: the light never goes under the floor of the range
   fresh();
@@ -178,8 +179,9 @@ TEST_F(LightTest, GlowStaysStrictlyInsideItsRange)
     EXPECT_GT(v[i], 100);
     EXPECT_LT(v[i], 200);
     // steps of 8, standing still for the tic it turns
-    if (i)
+    if (i) {
       EXPECT_TRUE(abs(v[i] - v[i - 1]) == GLOWSPEED || v[i] == v[i - 1]) << "tic " << i;
+    }
     lowest = std::min(lowest, v[i]);
     highest = std::max(highest, v[i]);
   }

@@ -176,8 +176,9 @@ struct LineTypeTest : PlayerLevelTest {
       EXPECT_EQ(c->direction, t.direction);
       EXPECT_EQ(c->speed, t.speed);
       EXPECT_EQ(t.direction > 0 ? c->topheight : c->bottomheight, t.dest * U);
-      if (t.other != NONE)
+      if (t.other != NONE) {
         EXPECT_EQ(c->topheight, t.other * U);
+      }
       EXPECT_EQ((bool)c->crush, t.crush);
       EXPECT_EQ(c->tag, 3);
       break;
@@ -194,12 +195,14 @@ struct LineTypeTest : PlayerLevelTest {
     case PLAT: {
       plat_t *pl = (plat_t *)m;
       EXPECT_EQ(pl->type, t.type);
-      if (t.direction != NONE)
+      if (t.direction != NONE) {
         EXPECT_EQ(pl->status, t.direction);
+      }
       EXPECT_EQ(pl->speed, t.speed);
       EXPECT_EQ(pl->high, t.dest * U);
-      if (t.other != NONE)
+      if (t.other != NONE) {
         EXPECT_EQ(pl->low, t.other * U);
+      }
       EXPECT_EQ((bool)pl->crush, t.crush);
       EXPECT_EQ(pl->wait, t.type == raiseAndChange || t.type == raiseToNearestAndChange ? 0 : 105);
       break;

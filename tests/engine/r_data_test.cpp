@@ -137,7 +137,7 @@ void BadDirectory(Wad &w)
 void TruncatedRecord(Wad &w)
 {
   Bytes b = w.get("TEXTURE1");
-  b.resize(b.size() - 4);
+  b.erase(b.end() - 4, b.end());
   w.set("TEXTURE1", b);
 }
 void MissingPatch(Wad &w)

@@ -417,7 +417,7 @@ Bytes Inverted()
 Bytes CorruptPicture()
 {
   Bytes pic = SolidPicture(4, 4);
-  pic.resize(pic.size() - 3);     // the last column loses its pixels and end
+  pic.erase(pic.end() - 3, pic.end());   // the last column loses its pixels and end
   return pic;
 }
 

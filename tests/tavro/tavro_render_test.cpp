@@ -57,8 +57,9 @@ void WriteFile(const std::string &path, const Bytes &b)
   FILE *f = fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr) << path;
   // An empty file is one of the cases; fwrite must not see a null buffer.
-  if (!b.empty())
+  if (!b.empty()) {
     EXPECT_EQ(fwrite(b.data(), 1, b.size(), f), b.size());
+  }
   fclose(f);
 }
 

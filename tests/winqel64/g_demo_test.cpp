@@ -400,8 +400,9 @@ TEST_F(DemoTest, RecordingEndsInItsMessage)
     if (c.name != "/no/such/dir/x") {
       Bytes file = ReadFile(name + ".lmp");
       EXPECT_EQ(file.size(), 109u + 4u * c.tics + 1u);
-      if (!file.empty())
+      if (!file.empty()) {
         EXPECT_EQ(file.back(), 0x80);
+      }
     }
     close_game();
   }

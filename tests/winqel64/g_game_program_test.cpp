@@ -183,7 +183,8 @@ TEST(GameProgram, RefusedDemosAndRecordings)
     EXPECT_EQ(r.status, 255) << c.what << "\n" << r.output;
     EXPECT_TRUE(r.has(c.message)) << c.what << ": wanted \"" << c.message << "\" in\n" << r.output;
     EXPECT_FALSE(r.has(" recorded\n")) << c.what << ": no success after a failure";
-    if (!c.not_written.empty())
+    if (!c.not_written.empty()) {
       EXPECT_FALSE(Exists(run.dir + "/" + c.not_written)) << c.what;
+    }
   }
 }

@@ -564,8 +564,9 @@ TEST_F(TiccmdTest, MouseDoubleClickUses)
     ticcmd_t cmd = build();
     if (cmd.buttons & BT_USE)
       uses++;
-    if (held)
+    if (held) {
       EXPECT_EQ(cmd.forwardmove, 25);
+    }
   }
   EXPECT_EQ(uses, 1);
 
@@ -690,8 +691,9 @@ TEST_F(GameFlowTest, NetworkCommandChecks)
       cmd.forwardmove = 60;
     players[0].message = nullptr;
     tic(cmd);
-    if (t == 96)
+    if (t == 96) {
       EXPECT_EQ(players[0].message, nullptr) << "tic 96 is player 4's";
+    }
     if (t == 128) {
       ASSERT_NE(players[0].message, nullptr);
       EXPECT_STREQ(players[0].message, "Green is turbo!");

@@ -38,8 +38,9 @@ TEST(SoundLump, HeaderAndLengthChecked)
     SCOPED_TRACE(c.what);
     int rate = 0;
     EXPECT_EQ(I_CheckSoundLump(c.lump.data(), c.lump.size(), &rate), c.samples);
-    if (c.samples)
+    if (c.samples) {
       EXPECT_EQ(rate, c.rate);
+    }
   }
 }
 

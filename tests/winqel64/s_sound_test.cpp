@@ -167,8 +167,9 @@ TEST_F(SoundControlTest, OneSoundOfEachClassAnOrigin)
   S_StartSound(&monster, sfx_pistol);     // cuts the first: same origin, same class
   EXPECT_EQ(Sounds(), (std::vector<int>{sfx_pistol, 0, 0}));
   EXPECT_EQ(I_SoundIsPlaying(channels[0].handle), 1);
-  if (channels[0].handle != first)
+  if (channels[0].handle != first) {
     EXPECT_EQ(I_SoundIsPlaying(first), 0);
+  }
   S_StartSound(&other, sfx_pistol);       // another origin: its own channel
   EXPECT_EQ(Sounds(), (std::vector<int>{sfx_pistol, sfx_pistol, 0}));
 

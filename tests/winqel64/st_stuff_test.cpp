@@ -284,8 +284,9 @@ TEST_F(StatusBar, KeyBoxes)
       EXPECT_EQ(keyboxes[colour], c.box == -1 ? -1 : c.box + colour)
           << "colour " << colour << " card " << c.card << " skull " << c.skull;
       for (int other = 0; other < 3; other++)
-        if (other != colour)
+        if (other != colour) {
           EXPECT_EQ(keyboxes[other], -1);
+        }
     }
   }
 }

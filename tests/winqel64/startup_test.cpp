@@ -324,8 +324,9 @@ TEST(StartupTest, FilesThatAreNotRegularAreRefused)
   for (const auto &c : cases) {
     program_run_t run = FreshRun("notregular");
     CopyFile(FixtureIwad(MODE_SHAREWARE), run.dir + "/vorn.wad");
-    if (c.fifo)
+    if (c.fifo) {
       ASSERT_EQ(mkfifo((run.dir + "/" + c.fifo).c_str(), 0644), 0);
+    }
     run.args = c.args;
     run.timeout = 15;
     program_result_t r = RunProgram(run);

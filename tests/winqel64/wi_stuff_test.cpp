@@ -146,8 +146,9 @@ TEST_F(Intermission, SinglePlayerCountsByStepsAndStopsAtThePercentages)
     int prev = cnt_kills[0];
     while (sp_state == 2) {
       tic();
-      if (sp_state == 2)
+      if (sp_state == 2) {
         EXPECT_EQ(cnt_kills[0], prev + 2);
+      }
       prev = cnt_kills[0];
     }
     EXPECT_EQ(cnt_kills[0], c.kills);
