@@ -1,6 +1,6 @@
-// The items of the setup screens, the key list of the help page, the
-// credit list and the names of the keys: data walked by the setup-screen
-// engine (m_setup).
+// The items of the setup screens: data walked by the setup-screen engine
+// (m_setup). The key list of the help page and the credit list are
+// m_helprows, the names of the keys m_keynames.
 //
 // Every row carries its own position, so a program that leaves a row out
 // (or adds one) changes that row alone: the rows around it stay where they
@@ -10,6 +10,7 @@
 #include <stdio.h>
 
 #include <m_setup.h>
+#include <m_setuprows.h>
 #include <d_main.h>
 #include <hu_stuff.h>
 #include <i_video.h>
@@ -28,33 +29,6 @@ extern setup_menu_t mess_settings1[];
 extern setup_menu_t chat_settings1[];
 extern setup_menu_t general_settings1[], general_settings2[];
 extern setup_menu_t compat_settings1[], compat_settings2[];
-
-// Kinds of rows.
-#define HEAD    (SM_HEADING | SM_NOCURSOR)
-#define KEY     SM_KEY
-#define FIXED   (SM_FIXEDKEY | SM_NOCURSOR)       // hidden: neither drawn nor selectable
-#define TOGGLE  SM_TOGGLE
-#define NUMBER  SM_NUMBER
-#define WEAPON  SM_WEAPON
-#define TCOLOUR SM_TEXTCOLOUR
-#define PCOLOUR SM_PALCOLOUR
-#define CHAT    SM_CHATTEXT
-#define FILE_   (SM_FILENAME | SM_LEFTJUST)
-#define RESET   SM_RESET
-#define PREV    (SM_PREVPAGE | SM_NOCURSOR)
-#define NEXT    (SM_NEXTPAGE | SM_NOCURSOR)
-#define HELPKEY (SM_KEY | SM_NOCURSOR)
-#define CREDIT  (SM_CREDIT | SM_NOCURSOR)
-#define NAME    (SM_CREDIT | SM_NOCURSOR | SM_LEFTJUST)
-
-// What a row is bound to.
-#define K(v)    {.m_key = &(v)}
-#define S(n)    {.name = (n)}
-#define P(page) {.menu = (page)}
-#define NOVAR   {.name = nullptr}
-
-#define END     {nullptr, SM_END, m_null, 0, 0, NOVAR}
-#define RESETBUTTON {nullptr, RESET, m_null, 301, 3, NOVAR}
 
 // ---------------------------------------------------------------------------
 // Key bindings (screen 1)
@@ -407,134 +381,3 @@ setup_menu_t **setup_screens[] = {
   compat_settings,   // 9 compatibility
   nullptr
 };
-
-// ---------------------------------------------------------------------------
-// The key list of the help page: labels end 4 pixels left of x, the key's
-// name starts at x.
-
-// Columns: label, kind, group, x, y, key, mouse button, joystick button.
-setup_menu_t helpstrings[] = {
-  {"SCREEN",       HEAD,    m_null, 283, 2,   NOVAR},
-  {"HELP",         HELPKEY, m_null, 283, 10,  K(key_help)},
-  {"MENU",         HELPKEY, m_null, 283, 18,  K(key_escape)},
-  {"SETUP",        HELPKEY, m_null, 283, 26,  K(key_setup)},
-  {"PAUSE",        HELPKEY, m_null, 283, 34,  K(key_pause)},
-  {"AUTOMAP",      HELPKEY, m_null, 283, 42,  K(key_map)},
-  {"SOUND VOLUME", HELPKEY, m_null, 283, 50,  K(key_soundvolume)},
-  {"HUD",          HELPKEY, m_null, 283, 58,  K(key_hud)},
-  {"MESSAGES",     HELPKEY, m_null, 283, 66,  K(key_messages)},
-  {"GAMMA FIX",    HELPKEY, m_null, 283, 74,  K(key_gamma)},
-  {"SPY",          HELPKEY, m_null, 283, 82,  K(key_spy)},
-  {"LARGER VIEW",  HELPKEY, m_null, 283, 90,  K(key_zoomin)},
-  {"SMALLER VIEW", HELPKEY, m_null, 283, 98,  K(key_zoomout)},
-  {"SCREENSHOT",   HELPKEY, m_null, 283, 106, K(key_screenshot)},
-  {"AUTOMAP",      HEAD,    m_null, 283, 118, NOVAR},
-  {"FOLLOW MODE",  HELPKEY, m_null, 283, 126, K(key_map_follow)},
-  {"ZOOM IN",      HELPKEY, m_null, 283, 134, K(key_map_zoomin)},
-  {"ZOOM OUT",     HELPKEY, m_null, 283, 142, K(key_map_zoomout)},
-  {"MARK PLACE",   HELPKEY, m_null, 283, 150, K(key_map_mark)},
-  {"CLEAR MARKS",  HELPKEY, m_null, 283, 158, K(key_map_clear)},
-  {"FULL/ZOOM",    HELPKEY, m_null, 283, 166, K(key_map_gobig)},
-  {"GRID",         HELPKEY, m_null, 283, 174, K(key_map_grid)},
-
-  {"WEAPONS",      HEAD,    m_null, 87,  2,   NOVAR},
-  {"FIST",         HELPKEY, m_null, 87,  10,  K(key_weapon1)},
-  {"PISTOL",       HELPKEY, m_null, 87,  18,  K(key_weapon2)},
-  {"SHOTGUN",      HELPKEY, m_null, 87,  26,  K(key_weapon3)},
-  {"CHAINGUN",     HELPKEY, m_null, 87,  34,  K(key_weapon4)},
-  {"ROCKET",       HELPKEY, m_null, 87,  42,  K(key_weapon5)},
-  {"PLASMA",       HELPKEY, m_null, 87,  50,  K(key_weapon6)},
-  {"BFG 9000",     HELPKEY, m_null, 87,  58,  K(key_weapon7)},
-  {"CHAINSAW",     HELPKEY, m_null, 87,  66,  K(key_weapon8)},
-  {"SSG",          HELPKEY, m_null, 87,  74,  K(key_weapon9)},
-  {"BEST",         HELPKEY, m_null, 87,  82,  K(key_weapontoggle)},
-  {"FIRE",         HELPKEY, m_null, 87,  90,  K(key_fire),        &mouseb_fire,    &joyb_fire},
-  {"MOVEMENT",     HEAD,    m_null, 87,  102, NOVAR},
-  {"FORWARD",      HELPKEY, m_null, 87,  110, K(key_up),          &mouseb_forward, nullptr},
-  {"BACKWARD",     HELPKEY, m_null, 87,  118, K(key_down)},
-  {"TURN LEFT",    HELPKEY, m_null, 87,  126, K(key_left)},
-  {"TURN RIGHT",   HELPKEY, m_null, 87,  134, K(key_right)},
-  {"RUN",          HELPKEY, m_null, 87,  142, K(key_speed),       nullptr,         &joyb_speed},
-  {"STRAFE LEFT",  HELPKEY, m_null, 87,  150, K(key_strafeleft)},
-  {"STRAFE RIGHT", HELPKEY, m_null, 87,  158, K(key_straferight)},
-  {"STRAFE",       HELPKEY, m_null, 87,  166, K(key_strafe),      &mouseb_strafe,  &joyb_strafe},
-  {"AUTORUN",      HELPKEY, m_null, 87,  174, K(key_autorun)},
-  {"180 TURN",     HELPKEY, m_null, 87,  182, K(key_reverse)},
-  {"USE",          HELPKEY, m_null, 87,  190, K(key_use),         &mouseb_forward, &joyb_use},
-
-  {"GAME",         HEAD,    m_null, 172, 2,   NOVAR},
-  {"SAVE",         HELPKEY, m_null, 172, 10,  K(key_savegame)},
-  {"LOAD",         HELPKEY, m_null, 172, 18,  K(key_loadgame)},
-  {"QUICKSAVE",    HELPKEY, m_null, 172, 26,  K(key_quicksave)},
-  {"END GAME",     HELPKEY, m_null, 172, 34,  K(key_endgame)},
-  {"QUICKLOAD",    HELPKEY, m_null, 172, 42,  K(key_quickload)},
-  {"QUIT",         HELPKEY, m_null, 172, 50,  K(key_quit)},
-  END
-};
-
-// ---------------------------------------------------------------------------
-// The credit list: a role ends 4 pixels left of x = 152 on the line of its
-// first name; names start at x = 160.
-
-// Columns: text, kind, group, x, y.
-setup_menu_t cred_settings[] = {
-  {"PROGRAMMING",          CREDIT, m_null, 152, 33},
-  {"ORLA VANTREE",         NAME,   m_null, 160, 33},
-  {"ART",                  CREDIT, m_null, 152, 44},
-  {"MIKO HALDEN",          NAME,   m_null, 160, 44},
-  {"PLAY TESTING",         CREDIT, m_null, 152, 55},
-  {"TEAM QUARRY",          NAME,   m_null, 160, 55},
-  {"ISAK BRENNER",         NAME,   m_null, 160, 64},
-  {"DANA ROUX",            NAME,   m_null, 160, 73},
-  {"CANINE CONSULTING",    CREDIT, m_null, 152, 84},
-  {"STONEBROOK KENNELS",   NAME,   m_null, 160, 84},
-  {CREDIT_SDL2_ROLE,       CREDIT, m_null, 152, 95},
-  {"THE WINQEL64 TEAM",    NAME,   m_null, 160, 95},
-  {CREDIT_64BIT_ROLE,      CREDIT, m_null, 152, 106},
-  {"PETRA LUND",           NAME,   m_null, 160, 106},
-  {"ADDITIONAL CREDIT TO", CREDIT, m_null, 152, 117},
-  {"THE QEL DEVELOPERS",   NAME,   m_null, 160, 117},
-  {CREDIT_ADDITIONAL_MORE, NAME,   m_null, 152, 126},
-  {"SPECIAL THANKS TO",    CREDIT, m_null, 152, 137},
-  {"NORTHLIGHT SOFTWARE",  NAME,   m_null, 160, 137},
-  {"FERROUS GAMES",        NAME,   m_null, 160, 146},
-  END
-};
-
-// ---------------------------------------------------------------------------
-// Names of the keys
-
-// Names of the keys not shown as their own character. Codes are looked up
-// in these rows, never used as an index, so codes from mouse, joystick or
-// beyond 255 are named "JUNK".
-static const struct { int code; const char *name; } keynames[] = {
-  {9,   "TAB"},  {13,  "ENTR"}, {27,  "ESC"},  {32,  "SPAC"}, {127, "BACK"},
-  {157, "CTRL"}, {172, "LARR"}, {173, "UARR"}, {174, "RARR"}, {175, "DARR"},
-  {182, "SHFT"}, {184, "ALT"},  {186, "CAPS"},
-  {187, "F1"},   {188, "F2"},   {189, "F3"},   {190, "F4"},   {191, "F5"},
-  {192, "F6"},   {193, "F7"},   {194, "F8"},   {195, "F9"},   {196, "F10"},
-  {198, "SCRL"}, {199, "HOME"}, {201, "PGUP"}, {207, "END"},  {209, "PGDN"},
-  {210, "INST"}, {215, "F11"},  {216, "F12"},  {255, "PAUS"},
-};
-
-int M_GetKeyString(int key, int position)
-{
-  char name[8];
-  if (key > 32 && key < 127) {
-    // the shifted signs of these keys read better than the keys themselves
-    name[0] = key == '=' ? '+' : key == ',' ? '<' : key == '.' ? '>' : (char)key;
-    name[1] = 0;
-  } else {
-    snprintf(name, sizeof name, "JUNK");
-    for (const auto &k : keynames)
-      if (k.code == key)
-        snprintf(name, sizeof name, "%s", k.name);
-  }
-  if (position < 0)
-    position = 0;
-  if (position >= (int)sizeof menu_buffer)
-    position = (int)sizeof menu_buffer - 1;
-  int n = snprintf(menu_buffer + position, sizeof menu_buffer - position, "%s", name);
-  position += n;
-  return position < (int)sizeof menu_buffer ? position : (int)sizeof menu_buffer - 1;
-}
