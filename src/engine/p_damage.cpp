@@ -1,7 +1,7 @@
 // Damage and death: what a hit does to its target, and how a map object
-// dies. The random draws (pr_damagemobj, pr_painchance, pr_killtics)
-// happen in a fixed order and under fixed conditions, because demos
-// replay only when they do.
+// dies; how a survivor reacts is p_retaliate's. The random draws
+// (pr_damagemobj, pr_killtics) happen in a fixed order and under fixed
+// conditions, because demos replay only when they do.
 #include <stdint.h>
 
 #include <p_inter.h>
@@ -59,9 +59,10 @@ void P_KillMobj(mobj_t *source, mobj_t *target)
     target->flags &= ~MF_SOLID;
     target->player->playerstate = PST_DEAD;
     P_DropWeapon(target->player);
-    // Leave the automap so that the death is seen; a demo's view is left
-    // as it was recorded.
-    if (target->player == &players[consoleplayer] && automapactive && !demoplayback)
+    // Leave the automap so that the death is seen; a demo's view may be
+    // left as it was recorded.
+    if (target->player == &players[consoleplayer] && automapactive &&
+        (!demoplayback || !P_DemoKeepsAutomap()))
       AM_Stop();
   }
 
@@ -111,27 +112,6 @@ static fixed_t P_DamageThrust(int damage, int mass)
   return static_cast<fixed_t>(static_cast<uint32_t>(static_cast<int64_t>(product) / mass));
 }
 
-// Moves a target to the head of the friend or enemy ring, where the
-// searches of friends and monsters find it first.
-static void P_MoveToRingHead(mobj_t *target)
-{
-  thinker_t *th = &target->thinker;
-  thinker_t *cap = &thinkerclasscap[P_SideClass((target->flags & MF_FRIEND) != 0)];
-  if (th->cnext) {
-    th->cnext->cprev = th->cprev;
-    th->cprev->cnext = th->cnext;
-  }
-  th->cnext = cap->cnext;
-  th->cnext->cprev = th;
-  th->cprev = cap;
-  cap->cnext = th;
-}
-
-static boolean P_InState(const mobj_t *mo, int state)
-{
-  return state >= 0 && state < NUMSTATES && mo->state == &states[state];
-}
-
 void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage)
 {
   if (!(target->flags & (MF_SHOOTABLE | MF_BOUNCES)))
@@ -175,7 +155,7 @@ void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage)
 
     // God mode and invulnerability shield from everything below 1000;
     // god mode from everything unless the old rule is asked for.
-    if ((damage < 1000 || (!comp[comp_god] && (player->cheats & CF_GODMODE))) &&
+    if ((damage < 1000 || (!P_ClassicRule(comp_god) && (player->cheats & CF_GODMODE))) &&
         ((player->cheats & CF_GODMODE) || player->powers[pw_invulnerability]))
       return;
 
@@ -205,48 +185,5 @@ void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage)
     return;
   }
 
-  if (demo_version >= 203) {
-    // Friends learn who hurts the player they follow.
-    if (player)
-      P_SetTarget(&target->target, source);
-    // A badly hurt object goes to the front of its ring so that friends
-    // notice it, and enemies finish it off, first.
-    if (static_cast<int64_t>(target->health) * 2 < target->info->spawnhealth)
-      P_MoveToRingHead(target);
-  }
-
-  boolean justhit = P_Random(pr_painchance) < target->info->painchance &&
-                    !(target->flags & MF_SKULLFLY);
-  if (justhit)
-    P_SetMobjState(target, target->info->painstate);
-
-  target->reactiontime = 0;  // awake now
-
-  // Turn on whoever did it, unless intent on someone else. Monsters of one
-  // side fight each other only with infighting on (or under the old rules);
-  // an arch-vile is never taken as the new target, and always takes one.
-  if (source && source != target && source->type != MT_VILE &&
-      (!target->threshold || target->type == MT_VILE) &&
-      (((source->flags ^ target->flags) & MF_FRIEND) || monster_infighting || demo_version < 203)) {
-    mobj_t *last = target->lastenemy;
-    boolean keep_last;
-    if (!last || last->health <= 0)
-      keep_last = false;
-    else if (demo_version < 203)
-      keep_last = last->player != NULL;
-    else
-      keep_last = ((target->flags ^ last->flags) & MF_FRIEND) || target->target == source;
-    if (!keep_last)
-      P_SetTarget(&target->lastenemy, target->target);
-
-    P_SetTarget(&target->target, source);
-    target->threshold = BASETHRESHOLD;
-    if (P_InState(target, target->info->spawnstate) && target->info->seestate != S_NULL)
-      P_SetMobjState(target, target->info->seestate);
-  }
-
-  // Fight back at once, but not at a friend that hit a friend.
-  if (justhit && (target->target == source || !target->target ||
-                  !(target->flags & target->target->flags & MF_FRIEND)))
-    target->flags |= MF_JUSTHIT;
+  P_ReactToDamage(target, source);
 }

@@ -20,6 +20,10 @@
 // each rule by its own compatibility setting.
 inline boolean P_ClassicRule(int rule) { return comp[rule] != 0; }
 
+// Whether a demo's automap stays open when its console player dies, so
+// that the view is left as it was recorded.
+constexpr boolean P_DemoKeepsAutomap() { return true; }
+
 // Whether lines 271 and 272 give the tagged sectors their sky.
 constexpr boolean P_HasSkyTransfers() { return true; }
 

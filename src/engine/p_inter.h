@@ -58,6 +58,10 @@ void P_TouchSpecialThing(mobj_t *special, mobj_t *toucher);
 // shooter), source who is to blame (null for crushers and slime).
 void P_DamageMobj(mobj_t *target, mobj_t *inflictor, mobj_t *source, int damage);
 
+// What target, hurt and still alive, does about it: pain, waking, turning
+// on source.
+void P_ReactToDamage(mobj_t *target, mobj_t *source);
+
 // Turns target into a corpse; source is the killer or null.
 void P_KillMobj(mobj_t *source, mobj_t *target);
 

@@ -12,6 +12,7 @@
 #include <r_defs.h>
 #include <r_state.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 int EV_LightTurnOn(line_t *line, int bright)
 {
@@ -28,7 +29,7 @@ int EV_LightTurnOn(line_t *line, int bright)
     }
     sec->lightlevel = (int16_t)tbright;
     // the old rule: the first sector's value serves every later one
-    if (comp[comp_model])
+    if (P_ClassicRule(comp_model))
       bright = tbright;
   }
   return 1;

@@ -13,6 +13,9 @@
 // The TALV line has one switch for every classic rule.
 inline boolean P_ClassicRule(int) { return compatibility != 0; }
 
+// A player's death closes the automap in demos too.
+constexpr boolean P_DemoKeepsAutomap() { return false; }
+
 // It has no sky transfers.
 constexpr boolean P_HasSkyTransfers() { return false; }
 
