@@ -298,8 +298,8 @@ static void WriteHeader(void)
   memset(save_p, 0, SAVESTRINGSIZE);
   memcpy(save_p, savedescription, strnlen(savedescription, SAVESTRINGSIZE));
   save_p += SAVESTRINGSIZE;
-  char version[VERSIONSIZE + 1] = {};
-  snprintf(version, sizeof version, SAVEVERSIONFORMAT, SAVEVERSION);
+  char version[VERSIONSIZE + 1];
+  G_SaveVersionText(version);
   memcpy(save_p, version, VERSIONSIZE);
   save_p += VERSIONSIZE;
 
@@ -443,8 +443,8 @@ void G_DoLoadGame(void)
     return;
   }
 
-  char version[VERSIONSIZE + 1] = {};
-  snprintf(version, sizeof version, SAVEVERSIONFORMAT, SAVEVERSION);
+  char version[VERSIONSIZE + 1];
+  G_SaveVersionText(version);
   if (!forced_loadgame && memcmp(file + SAVESTRINGSIZE, version, VERSIONSIZE)) {
     G_LoadGameErr("Different Savegame Version!!!\n\nAre you sure?");
     return;

@@ -72,11 +72,14 @@ void G_SaveFillImage(byte *img, const void *rec, const savefield_t *fields, int 
 // The fields of rec from the record image img.
 void G_SaveTakeImage(void *rec, const byte *img, const savefield_t *fields, int nfields);
 
-// The version text of this program's savegames.
-#define SAVEVERSIONFORMAT "QEL %d"
+// The version of this program's savegames; its text is a program's own
+// (g_saveversion).
 #define SAVEVERSION       203
 #define VERSIONSIZE       16
 #define SAVESTRINGSIZE    24      // description bytes in the file
 #define SAVEGAME_END      0xe6
+
+// The version text as the file holds it, zero-filled to VERSIONSIZE bytes.
+void G_SaveVersionText(char text[VERSIONSIZE + 1]);
 
 #endif
