@@ -2,7 +2,9 @@
 // every pointer and padding byte zero, references as 1-based object
 // indices, the player as its slot plus 1, one pointer-sized sound target a
 // sector and 50 seeds of 64 bits; save, load, save gives the same bytes;
-// damaged files end in the system's error, never in a wrong index used.
+// "TalvVer 203" in the version field, and the questions asked of a file of
+// another version or other data; damaged files end in the system's error,
+// never in a wrong index used.
 #include "savegame_level.h"
 
 #include <stddef.h>
@@ -181,6 +183,9 @@ TEST_F(TalvSaveTest, RecordsCarryIndicesAndLoadBackToTheSameBytes)
   Layout L = layout(first);
   ASSERT_EQ(L.end + 1, first.size());
   EXPECT_EQ(first.back(), 230);
+  const char version[VERSIONSIZE] = "TalvVer 203";
+  EXPECT_EQ(Bytes(first.begin() + SAVESTRINGSIZE, first.begin() + SAVESTRINGSIZE + VERSIONSIZE),
+            Bytes(version, version + VERSIONSIZE)) << "zero-filled to 16 bytes";
 
   std::vector<mobj_t *> mo = MapObjects();
   ASSERT_EQ(L.mobj_recs.size(), mo.size());
@@ -210,7 +215,9 @@ TEST_F(TalvSaveTest, RecordsCarryIndicesAndLoadBackToTheSameBytes)
   for (int t = 0; t < 10; t++)
     tic(ScriptCmd(SAVE_TIC + t));   // the game moves on before it is loaded again
   ASSERT_NE(PlayStateHash(), hash_at_save);
+  demo_version = 200;
   ASSERT_TRUE(load(1));
+  EXPECT_EQ(demo_version, 203);
   EXPECT_EQ(PlayStateHash(), hash_at_save);
   EXPECT_TRUE(TakeLinks() == at_save);
   EXPECT_EQ(players[0].mo, MapObjects()[0]);
@@ -234,6 +241,60 @@ TEST_F(TalvSaveTest, ReferenceToARemovedObjectIsNone)
   EXPECT_EQ(Get(f, L.mobj_recs[1] + RefOffset(&mobj_t::tracer), PTR), 0);
   ASSERT_TRUE(load(0));
   EXPECT_EQ(MapObjects()[1]->tracer, nullptr);
+}
+
+// A file of the QEL line's version text or of other data is asked about,
+// and loads when forced.
+TEST_F(TalvSaveTest, QuestionsBeforeLoadingAnotherVersionOrOtherData)
+{
+  struct {
+    const char *what;
+    std::function<void(Bytes &)> change;
+    const char *question;
+  } cases[] = {
+    {"the QEL line's version", [](Bytes &f) {
+       const char qel[VERSIONSIZE] = "QEL 203";
+       memcpy(f.data() + SAVESTRINGSIZE, qel, VERSIONSIZE);
+     }, "Different Savegame Version!!!\n\nAre you sure?"},
+    {"version 202", [](Bytes &f) { f[SAVESTRINGSIZE + 10] = '2'; },
+     "Different Savegame Version!!!\n\nAre you sure?"},
+    {"other data, named", [](Bytes &f) {
+       f[44] ^= 1;
+       const char list[] = "extra/o.wad\n";   // 12 bytes: the pads stay where they were
+       f.insert(f.begin() + 52, list, list + strlen(list));
+     }, "Incompatible Savegame!!!\nWads expected:\n\nextra/o.wad\n\nAre you sure?"},
+  };
+  for (const auto &c : cases) {
+    for (int key : {'n', 'y'}) {
+      SCOPED_TRACE(std::string(c.what) + (key == 'y' ? ", yes" : ", no"));
+      open_saves(saved_wad());
+      start_level(SAVE_TIC);
+      save(0);
+      uint64_t saved = PlayStateHash();
+      Bytes f = ReadBytes(slot_file(0));
+      c.change(f);
+      WriteBytes(slot_file(0), f);
+      for (int t = 0; t < 5; t++)
+        tic(ScriptCmd(t));
+      uint64_t playing = PlayStateHash();
+
+      testing::internal::CaptureStdout();
+      load(0);
+      std::string out = testing::internal::GetCapturedStdout();
+      EXPECT_NE(out.find(c.question), std::string::npos) << out;
+      EXPECT_EQ(PlayStateHash(), playing) << "nothing changed yet";
+      M_VerifyForcedLoadGame(key);
+      if (key == 'y') {
+        ASSERT_EQ(gameaction, ga_loadgame);
+        G_DoLoadGame();
+        EXPECT_EQ(PlayStateHash(), saved);
+      } else {
+        EXPECT_EQ(gameaction, ga_nothing);
+      }
+      ResetEngineState();
+      SetUp();
+    }
+  }
 }
 
 // Indices past the objects read, players not in the game, states and
