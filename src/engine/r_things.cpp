@@ -1,9 +1,8 @@
-// Sprites: their definitions from the sprite lumps, the objects projected
-// each frame, and the masked pass that draws them back to front with the
-// masked middle textures and the weapon.
-//
-// Visible sprites are kept in a growing array and sorted by scale with a
-// merge sort, since the BSP order leaves them nearly sorted already.
+// Sprites: their definitions from the sprite lumps, the frame's lists of
+// visible sprites, and the masked pass that draws them back to front with
+// the masked middle textures and the weapon. Projection (r_project), the
+// weapon overlays (r_psprite) and the sort (r_sprsort) are units of their
+// own.
 #include <stdlib.h>
 #include <string.h>
 
@@ -36,17 +35,14 @@ fixed_t sprtopscreen;
 
 int16_t negonearray[MAX_SCREENWIDTH];
 
-// Objects nearer to the view plane than this are not drawn.
-#define MINZ (FRACUNIT * 4)
-
-static const lighttable_t *const *spritelights;
+const lighttable_t *const *spritelights;
 
 static spriteframe_t sprtemp[MAXSPRITEFRAMES];
 static int maxframe;
 static const char *spritename;
 
-static vissprite_t *vissprites, **vissprite_ptrs;
-static size_t num_vissprite, num_vissprite_alloc, num_vissprite_ptrs;
+vissprite_t *vissprites, **vissprite_ptrs;
+size_t num_vissprite, num_vissprite_alloc, num_vissprite_ptrs;
 
 //
 // Sprite definitions
@@ -163,16 +159,6 @@ void R_ClearSprites(void)
   num_vissprite = 0;
 }
 
-static vissprite_t *R_NewVisSprite(void)
-{
-  if (num_vissprite >= num_vissprite_alloc) {
-    num_vissprite_alloc = num_vissprite_alloc ? num_vissprite_alloc * 2 : 128;
-    vissprites = (vissprite_t *)Z_Realloc(vissprites, num_vissprite_alloc * sizeof(*vissprites),
-                                          PU_STATIC, 0);
-  }
-  return vissprites + num_vissprite++;
-}
-
 //
 // Drawing
 //
@@ -200,7 +186,7 @@ void R_DrawMaskedColumn(const byte *column)
   dc_texturemid = basetexturemid;
 }
 
-static void R_DrawVisSprite(const vissprite_t *vis)
+void R_DrawVisSprite(const vissprite_t *vis)
 {
   const byte *patch = (const byte *)W_CacheLumpNum(vis->patch + firstspritelump, PU_CACHE);
   const patch_t *pic = (const patch_t *)patch;
@@ -239,233 +225,13 @@ static void R_DrawVisSprite(const vissprite_t *vis)
   colfunc = R_DrawColumn;
 }
 
-static void R_ProjectSprite(mobj_t *thing)
-{
-  fixed_t tr_x = R_WrapSub(thing->x, viewx);
-  fixed_t tr_y = R_WrapSub(thing->y, viewy);
-  fixed_t tz = R_WrapAdd(FixedMul(tr_x, viewcos), FixedMul(tr_y, viewsin));
-  if (tz < MINZ)
-    return;
-  fixed_t xscale = FixedDiv(projection, tz);
-
-  fixed_t tx = R_WrapSub(FixedMul(tr_x, viewsin), FixedMul(tr_y, viewcos));
-  if (D_abs(tx) > (fixed_t)((uint32_t)tz << 2))
-    return;
-
-  if ((unsigned)thing->sprite >= (unsigned)numsprites) {
-    if (RANGECHECK)
-      I_Error("R_ProjectSprite: invalid sprite number %i", thing->sprite);
-    return;
-  }
-  const spritedef_t *sprdef = &sprites[thing->sprite];
-  if ((thing->frame & FF_FRAMEMASK) >= sprdef->numframes) {
-    if (RANGECHECK)
-      I_Error("R_ProjectSprite: invalid frame %i for sprite %s", thing->frame & FF_FRAMEMASK,
-              sprnames[thing->sprite]);
-    return;
-  }
-  const spriteframe_t *sprframe = &sprdef->spriteframes[thing->frame & FF_FRAMEMASK];
-
-  int lump;
-  boolean flip;
-  if (sprframe->rotate) {
-    angle_t ang = R_PointToAngle(thing->x, thing->y);
-    unsigned rot = (ang - thing->angle + (angle_t)(ANG45 / 2) * 9) >> 29;
-    lump = sprframe->lump[rot];
-    flip = sprframe->flip[rot];
-  } else {
-    lump = sprframe->lump[0];
-    flip = sprframe->flip[0];
-  }
-
-  tx = R_WrapSub(tx, spriteoffset[lump]);
-  int x1 = (centerxfrac + FixedMul(tx, xscale)) >> FRACBITS;
-  if (x1 > viewwidth)
-    return;
-  tx = R_WrapAdd(tx, spritewidth[lump]);
-  int x2 = ((centerxfrac + FixedMul(tx, xscale)) >> FRACBITS) - 1;
-  if (x2 < 0)
-    return;
-
-  fixed_t gzt = R_WrapAdd(thing->z, spritetopoffset[lump]);
-  if (thing->z > R_WrapAdd(viewz, FixedDiv(centeryfrac, xscale)) ||
-      gzt < R_WrapSub(viewz, FixedDiv(centeryfrac - viewheight, xscale)))
-    return;
-
-  // An object across a fake floor or ceiling from the viewer is not drawn.
-  int heightsec = thing->subsector->sector->heightsec;
-  if (heightsec != -1) {
-    int phs = viewplayer->mo->subsector->sector->heightsec;
-    const sector_t *hs = &sectors[heightsec];
-    if (phs != -1 && viewz < sectors[phs].floorheight ? thing->z >= hs->floorheight
-                                                        : gzt < hs->floorheight)
-      return;
-    if (phs != -1 && viewz > sectors[phs].ceilingheight
-          ? gzt < hs->ceilingheight && viewz >= hs->ceilingheight
-          : thing->z >= hs->ceilingheight)
-      return;
-  }
-
-  vissprite_t *vis = R_NewVisSprite();
-  vis->heightsec = heightsec;
-  vis->mobjflags = thing->flags;
-  vis->scale = xscale;
-  vis->gx = thing->x;
-  vis->gy = thing->y;
-  vis->gz = thing->z;
-  vis->gzt = gzt;
-  vis->texturemid = R_WrapSub(gzt, viewz);
-  vis->x1 = x1 < 0 ? 0 : x1;
-  vis->x2 = x2 >= viewwidth ? viewwidth - 1 : x2;
-  fixed_t iscale = FixedDiv(FRACUNIT, xscale);
-  if (flip) {
-    vis->startfrac = spritewidth[lump] - 1;
-    vis->xiscale = -iscale;
-  } else {
-    vis->startfrac = 0;
-    vis->xiscale = iscale;
-  }
-  if (vis->x1 > x1)
-    vis->startfrac += vis->xiscale * (vis->x1 - x1);
-  vis->patch = lump;
-
-  if (thing->flags & MF_SHADOW) {
-    vis->colormap = NULL;
-  } else if (fixedcolormap) {
-    vis->colormap = fixedcolormap;
-  } else if (thing->frame & FF_FULLBRIGHT) {
-    vis->colormap = fullcolormap;
-  } else {
-    unsigned index = xscale >> (LIGHTSCALESHIFT + hires);
-    if (index >= MAXLIGHTSCALE)
-      index = MAXLIGHTSCALE - 1;
-    vis->colormap = spritelights[index];
-  }
-}
-
-static const lighttable_t *const *SpriteLights(int lightnum)
+const lighttable_t *const *R_SpriteLights(int lightnum)
 {
   if (lightnum < 0)
     return scalelight[0];
   if (lightnum >= LIGHTLEVELS)
     return scalelight[LIGHTLEVELS - 1];
   return scalelight[lightnum];
-}
-
-void R_AddSprites(sector_t *sec, int lightlevel)
-{
-  if (sec->validcount == validcount)
-    return;
-  sec->validcount = validcount;
-  spritelights = SpriteLights((lightlevel >> LIGHTSEGSHIFT) + extralight);
-  for (mobj_t *thing = sec->thinglist; thing; thing = thing->snext)
-    R_ProjectSprite(thing);
-}
-
-static void R_DrawPSprite(const pspdef_t *psp)
-{
-  const state_t *st = psp->state;
-  if ((unsigned)st->sprite >= (unsigned)numsprites) {
-    if (RANGECHECK)
-      I_Error("R_DrawPSprite: invalid sprite number %i", st->sprite);
-    return;
-  }
-  const spritedef_t *sprdef = &sprites[st->sprite];
-  if ((st->frame & FF_FRAMEMASK) >= sprdef->numframes) {
-    if (RANGECHECK)
-      I_Error("R_DrawPSprite: invalid frame %i for sprite %s", (int)(st->frame & FF_FRAMEMASK),
-              sprnames[st->sprite]);
-    return;
-  }
-  const spriteframe_t *sprframe = &sprdef->spriteframes[st->frame & FF_FRAMEMASK];
-  int lump = sprframe->lump[0];
-  boolean flip = sprframe->flip[0];
-
-  fixed_t tx = psp->sx - 160 * FRACUNIT - spriteoffset[lump];
-  int x1 = (centerxfrac + FixedMul(tx, pspritescale)) >> FRACBITS;
-  if (x1 > viewwidth)
-    return;
-  tx += spritewidth[lump];
-  int x2 = ((centerxfrac + FixedMul(tx, pspritescale)) >> FRACBITS) - 1;
-  if (x2 < 0)
-    return;
-
-  vissprite_t avis, *vis = &avis;
-  vis->mobjflags = 0;
-  vis->texturemid = 100 * FRACUNIT - (psp->sy - spritetopoffset[lump]);
-  vis->x1 = x1 < 0 ? 0 : x1;
-  vis->x2 = x2 >= viewwidth ? viewwidth - 1 : x2;
-  vis->scale = pspritescale;
-  if (flip) {
-    vis->xiscale = -pspriteiscale;
-    vis->startfrac = spritewidth[lump] - 1;
-  } else {
-    vis->xiscale = pspriteiscale;
-    vis->startfrac = 0;
-  }
-  if (vis->x1 > x1)
-    vis->startfrac += vis->xiscale * (vis->x1 - x1);
-  vis->patch = lump;
-
-  vis->colormap = R_PSpriteColormap(st->frame, spritelights[MAXLIGHTSCALE - 1]);
-  R_DrawVisSprite(vis);
-}
-
-static void R_DrawPlayerSprites(void)
-{
-  static sector_t tempsec;
-  int floorlight, ceilinglight;
-  R_FakeFlat(viewplayer->mo->subsector->sector, &tempsec, &floorlight, &ceilinglight, false);
-  spritelights = SpriteLights(((floorlight + ceilinglight) >> (LIGHTSEGSHIFT + 1)) + extralight);
-
-  mfloorclip = screenheightarray;
-  mceilingclip = negonearray;
-
-  const pspdef_t *psp = viewplayer->psprites;
-  for (int i = 0; i < NUMPSPRITES; i++, psp++)
-    if (psp->state)
-      R_DrawPSprite(psp);
-}
-
-// Sorts a run by scale, largest first; equal scales keep their order.
-static void R_SortVisSpriteRun(vissprite_t **v, vissprite_t **w, size_t n)
-{
-  if (n < 16) {
-    for (size_t i = 1; i < n; i++) {
-      vissprite_t *t = v[i];
-      size_t j = i;
-      for (; j > 0 && v[j - 1]->scale < t->scale; j--)
-        v[j] = v[j - 1];
-      v[j] = t;
-    }
-    return;
-  }
-  size_t n1 = n / 2, n2 = n - n1;
-  vissprite_t **v1 = v, **v2 = v + n1, **d = w;
-  R_SortVisSpriteRun(v1, w, n1);
-  R_SortVisSpriteRun(v2, w, n2);
-  while (n1 && n2)
-    *d++ = (*v1)->scale > (*v2)->scale ? (n1--, *v1++) : (n2--, *v2++);
-  if (n2)
-    memcpy(d, v2, n2 * sizeof *v);
-  else
-    memcpy(d, v1, n1 * sizeof *v);
-  memcpy(v, w, n * sizeof *v);
-}
-
-void R_SortVisSprites(void)
-{
-  if (!num_vissprite)
-    return;
-  if (num_vissprite_ptrs < num_vissprite * 2) {
-    Z_Free(vissprite_ptrs);
-    num_vissprite_ptrs = num_vissprite_alloc * 2;
-    vissprite_ptrs = (vissprite_t **)Z_Malloc(num_vissprite_ptrs * sizeof *vissprite_ptrs,
-                                              PU_STATIC, 0);
-  }
-  for (size_t i = 0; i < num_vissprite; i++)
-    vissprite_ptrs[i] = vissprites + i;
-  R_SortVisSpriteRun(vissprite_ptrs, vissprite_ptrs + num_vissprite, num_vissprite);
 }
 
 static void R_DrawSprite(vissprite_t *spr)

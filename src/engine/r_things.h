@@ -4,6 +4,8 @@
 #ifndef R_THINGS_H
 #define R_THINGS_H
 
+#include <stddef.h>
+
 #include <vorntype.h>
 #include <m_fixed.h>
 #include <r_defs.h>
@@ -47,6 +49,24 @@ extern fixed_t spryscale;
 extern fixed_t sprtopscreen;
 
 extern int16_t negonearray[MAX_SCREENWIDTH];
+
+// The frame's visible sprites (r_project adds them, the array grows in the
+// zone heap) and the pointers the sort orders them by (r_sprsort).
+extern vissprite_t *vissprites, **vissprite_ptrs;
+extern size_t num_vissprite, num_vissprite_alloc, num_vissprite_ptrs;
+
+// The sprite light maps of the current light level, by scale.
+extern const lighttable_t *const *spritelights;
+
+// The row of sprite light maps for a light level (0-15, clamped).
+const lighttable_t *const *R_SpriteLights(int lightnum);
+
+// Draws the columns of a visible sprite with the clips in mfloorclip and
+// mceilingclip; a null colour map draws a shadow.
+void R_DrawVisSprite(const vissprite_t *vis);
+
+// Draws the view player's weapon overlays over the view.
+void R_DrawPlayerSprites(void);
 
 void R_InitSprites(const char *const *namelist);
 void R_ClearSprites(void);
