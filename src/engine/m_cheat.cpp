@@ -271,21 +271,6 @@ void cheat_passwalls(int)
   plr->message = plr->cheats & CF_NOCLIP ? s_STSTR_NCON : s_STSTR_NCOFF;
 }
 
-void cheat_pw(int power)
-{
-  if (power < 0 || power >= NUMPOWERS)
-    return;
-  if (plr->powers[power]) {
-    // strength and the full map have no count-down; the others end next tic
-    plr->powers[power] = power != pw_strength && power != pw_allmap;
-  } else {
-    P_GivePower(plr, power);
-    if (power != pw_strength && !comp[comp_infcheat])
-      plr->powers[power] = -1;   // lasts
-  }
-  plr->message = s_STSTR_BEHOLDX;
-}
-
 void cheat_powerhint(int)
 {
   plr->message = s_STSTR_BEHOLD;
@@ -342,41 +327,6 @@ void cheat_oldrules(int)
   plr->message = compatibility ? s_STSTR_COMPON : s_STSTR_COMPOFF;
   for (int i = 0; i < COMP_TOTAL; i++)
     comp[i] = compatibility;
-}
-
-// One pass of the massacre over the thinker ring; with spare_friends the
-// friendly monsters live. Returns how many were killed.
-static int M_Massacre(boolean spare_friends)
-{
-  int killed = 0;
-  for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
-    if (th->function != reinterpret_cast<think_t>(P_MobjThinker))
-      continue;
-    mobj_t *mo = reinterpret_cast<mobj_t *>(th);
-    if (!(mo->flags & MF_COUNTKILL) && mo->type != MT_SKULL)
-      continue;
-    if (spare_friends && (mo->flags & MF_FRIEND))
-      continue;
-    if (mo->health > 0) {
-      P_DamageMobj(mo, nullptr, nullptr, 10000);
-      killed++;
-    }
-    if (mo->type == MT_PAIN) {
-      // its souls come now, and its death goes on past the step that
-      // would spawn more
-      A_PainDie(mo);
-      P_SetMobjState(mo, S_PAIN_DIE6);
-    }
-  }
-  return killed;
-}
-
-void cheat_massacre(int)
-{
-  int killed = M_Massacre(true);
-  if (!killed)
-    killed = M_Massacre(false);
-  vorn_printf("%d Monster%s Killed", killed, killed == 1 ? "" : "s");
 }
 
 void cheat_kwz(int)
