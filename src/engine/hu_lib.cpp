@@ -214,8 +214,7 @@ void HUlib_eraseSText(hu_stext_t *s)
 // ---------------------------------------------------------------------------
 // Message review list
 
-// Lines in use by the review list: the setting, kept within the array.
-static int msg_lines(void)
+int HUlib_msgLines(void)
 {
   return hud_msg_lines < 1 ? 1 : hud_msg_lines > HU_MAXMESSAGES ? HU_MAXMESSAGES : hud_msg_lines;
 }
@@ -223,7 +222,7 @@ static int msg_lines(void)
 void HUlib_initMText(hu_mtext_t *m, int x, int y, int w, int h, patch_t **font, int startchar,
                      const byte *cr, patch_t **bgfont, boolean *on)
 {
-  const int lines = msg_lines();
+  const int lines = HUlib_msgLines();
   m->nl = 0;
   m->nr = 0;
   m->cl = -1;
@@ -243,7 +242,7 @@ void HUlib_initMText(hu_mtext_t *m, int x, int y, int w, int h, patch_t **font, 
 
 void HUlib_addLineToMText(hu_mtext_t *m)
 {
-  const int lines = msg_lines();
+  const int lines = HUlib_msgLines();
   if (++m->cl >= lines)
     m->cl = 0;
   HUlib_clearTextLine(&m->l[m->cl]);
@@ -281,41 +280,17 @@ void HUlib_drawMBg(int x, int y, int w, int h, patch_t **bgp)
   row(6);
 }
 
-void HUlib_drawMText(hu_mtext_t *m)
-{
-  if (!*m->on)
-    return;
-  if (hud_list_bgon)
-    HUlib_drawMBg(m->x, m->y, m->w, m->h, m->bg);
-  const int lines = msg_lines();
-  for (int i = 0; i < m->nl && i < lines; i++) {
-    int idx = m->cl - i;
-    if (idx < 0)
-      idx += lines;
-    if (idx < 0 || idx >= lines)
-      continue;
-    hu_textline_t *l = &m->l[idx];
-    l->x = m->x;
-    l->y = m->y + HU_REFRESHSPACING * (hud_msg_scrollup ? m->nl - i - 1 : i);
-    if (hud_list_bgon) {
-      l->x += 4;
-      l->y += HU_REFRESHSPACING;
-    }
-    HUlib_drawTextLine(l, false);
-  }
-}
-
 void HUlib_eraseMBg(hu_mtext_t *m)
 {
   if (!automapactive && (viewwindowx >> hires))
-    erase_rows(m->y, (font_height(m->l[0].f) + 1) * (msg_lines() + 2));
+    erase_rows(m->y, (font_height(m->l[0].f) + 1) * (HUlib_msgLines() + 2));
 }
 
 void HUlib_eraseMText(hu_mtext_t *m)
 {
   if (hud_list_bgon)
     HUlib_eraseMBg(m);
-  const int lines = msg_lines();
+  const int lines = HUlib_msgLines();
   for (int i = 0; i < m->nl && i < lines; i++) {
     m->l[i].needsupdate = HU_NEEDSUPDATE;
     HUlib_eraseTextLine(&m->l[i]);

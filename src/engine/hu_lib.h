@@ -77,6 +77,8 @@ void HUlib_addLineToMText(hu_mtext_t *m);
 void HUlib_addMessageToMText(hu_mtext_t *m, const char *prefix, const char *msg);
 void HUlib_drawMBg(int x, int y, int w, int h, patch_t **bgp);
 void HUlib_drawMText(hu_mtext_t *m);
+// Lines in use by the review list: hud_msg_lines, kept within the array.
+int  HUlib_msgLines(void);
 void HUlib_eraseMBg(hu_mtext_t *m);
 void HUlib_eraseMText(hu_mtext_t *m);
 

@@ -1,5 +1,6 @@
-// Heads-up display: messages, the review list, chat, the level title and
-// automap coordinates, and the full-screen HUD of health, armour and ammo.
+// Heads-up display: the fonts, titles and settings, the chat queue and the
+// full-screen HUD's lines, which the play routines (hu_play) start, fill
+// from messages and chat, and draw.
 //
 // Outgoing chat waits in a ring of QUEUESIZE bytes: head is where the next
 // character goes, tail the next to leave; head + 1 == tail is full, so one
@@ -10,6 +11,7 @@
 #include <string.h>
 
 #include <hu_stuff.h>
+#include <hu_state.h>
 #include <d_deh.h>
 #include <d_items.h>
 #include <d_player.h>
@@ -58,8 +60,7 @@ static const char english_shiftxform[128] = {
 };
 const char *shiftxform = english_shiftxform;
 
-// Shifts a character through the table; codes above 127 stay.
-static unsigned char shifted(unsigned char c)
+unsigned char HU_Shifted(unsigned char c)
 {
   return c < 128 ? (unsigned char)shiftxform[c] : c;
 }
@@ -99,28 +100,18 @@ static const char **player_names[MAXPLAYERS] = {
   &s_HUSTR_PLRGREEN, &s_HUSTR_PLRINDIGO, &s_HUSTR_PLRBROWN, &s_HUSTR_PLRRED,
 };
 
-// ---------------------------------------------------------------------------
-// State
+const char *HU_PlayerName(int player)
+{
+  return *player_names[player];
+}
 
-static player_t *plr;
-static boolean headsupactive;
-static boolean message_on;
-static boolean message_review_on;
-static boolean message_seen;
-static boolean review_requested;
-static boolean message_hold;          // the last message stays until its time runs out
-boolean message_forced;
-static int message_counter;
-static int review_counter;
-static int message_timeout, review_timeout, chat_timeout;   // in tics
-boolean chat_on;
-static int chat_dest[MAXPLAYERS];
-static boolean always_off = false;
-static char lastmessage[HU_MAXLINELENGTH + 1];
-static int num_nobrainers;
+// ---------------------------------------------------------------------------
+// State shared with the HUD's play routines (hu_state.h)
+
+player_t *plr;
+boolean headsupactive;
 static char chatchars[QUEUESIZE];
 static int head, tail;
-static boolean shiftdown, altdown;
 static int ohud_distributed = -1;
 
 hu_textline_t w_title;
@@ -131,12 +122,10 @@ hu_textline_t w_coordx, w_coordy, w_coordz;
 hu_textline_t w_ammo, w_health, w_armor, w_weapon, w_keys, w_gkeys, w_monsec;
 hu_mtext_t w_rtext;
 
-#define HU_STRLEN   80
-#define HU_COORDLEN 32
-static char hud_ammostr[HU_STRLEN], hud_healthstr[HU_STRLEN], hud_armorstr[HU_STRLEN];
-static char hud_weapstr[HU_STRLEN], hud_gkeysstr[HU_STRLEN], hud_monsecstr[HU_STRLEN];
+char hud_ammostr[HU_STRLEN], hud_healthstr[HU_STRLEN], hud_armorstr[HU_STRLEN];
+char hud_weapstr[HU_STRLEN], hud_gkeysstr[HU_STRLEN], hud_monsecstr[HU_STRLEN];
 char hud_keysstr[HU_STRLEN];
-static char hud_coordstrx[HU_COORDLEN], hud_coordstry[HU_COORDLEN], hud_coordstrz[HU_COORDLEN];
+char hud_coordstrx[HU_COORDLEN], hud_coordstry[HU_COORDLEN], hud_coordstrz[HU_COORDLEN];
 
 // ---------------------------------------------------------------------------
 // Start and stop
@@ -185,20 +174,18 @@ void HU_Stop(void)
   headsupactive = false;
 }
 
-// Width and height of a glyph, 0 when the font lacks it.
-static int glyph_width(patch_t **f, int c)
+int HU_GlyphWidth(patch_t **f, int c)
 {
   patch_t *p = f[c - HU_FONTSTART];
   return p ? p->width : 0;
 }
-static int glyph_height(patch_t **f, int c)
+int HU_GlyphHeight(patch_t **f, int c)
 {
   patch_t *p = f[c - HU_FONTSTART];
   return p ? p->height : 0;
 }
 
-// Puts a text into a line, as far as it fits.
-static void set_line(hu_textline_t *l, const char *s)
+void HU_SetLine(hu_textline_t *l, const char *s)
 {
   HUlib_clearTextLine(l);
   while (*s)
@@ -213,7 +200,7 @@ struct hud_place_t {
 
 static void place_hud_lines(int layout)
 {
-  const int gkx = 4 * glyph_width(hu_font2, 'A') + 2;
+  const int gkx = 4 * HU_GlyphWidth(hu_font2, 'A') + 2;
   const hud_place_t places[] = {
     {&w_health,  {2, 224},   {183, 2}},
     {&w_armor,   {2, 224},   {191, 10}},
@@ -230,6 +217,12 @@ static void place_hud_lines(int layout)
   }
 }
 
+void HU_PlaceHudLines(void)
+{
+  place_hud_lines(hud_distributed);
+  ohud_distributed = hud_distributed;
+}
+
 void HU_MoveHud(void)
 {
   if (hud_distributed != ohud_distributed)
@@ -237,8 +230,7 @@ void HU_MoveHud(void)
   ohud_distributed = hud_distributed;
 }
 
-// The title of the level being played, or null outside the tables.
-static const char *level_title(void)
+const char *HU_LevelTitle(void)
 {
   if (gamemode == commercial) {
     if (gamemap < 1 || gamemap > 32)
@@ -255,75 +247,9 @@ static const char *level_title(void)
   return *mapnames[i];
 }
 
-// Colour range n of a setting, kept within the table.
-static const byte *range(int n)
+const byte *HU_ColorRange(int n)
 {
   return colrngs[n >= 0 && n < CR_LIMIT ? n : CR_RED];
-}
-
-void HU_Start(void)
-{
-  if (headsupactive)
-    HU_Stop();
-  plr = &players[consoleplayer];
-  message_on = message_forced = message_hold = false;
-  chat_on = false;
-  message_review_on = review_requested = false;
-  message_counter = review_counter = 0;
-  message_seen = false;
-
-  review_timeout = hud_msg_timer * TICRATE / 1000 + 1;
-  message_timeout = message_timer * TICRATE / 1000 + 1;
-  chat_timeout = chat_msg_timer * TICRATE / 1000 + 1;
-
-  HUlib_initSText(&w_message, 0, 0, 1, hu_font, HU_FONTSTART, range(hudcolor_mesg), &message_on);
-  HUlib_initTextLine(&w_title, 0, 167 - glyph_height(hu_font, HU_FONTSTART), hu_font,
-                     HU_FONTSTART, range(hudcolor_titl));
-
-  HUlib_initTextLine(&w_health, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GREEN]);
-  HUlib_initTextLine(&w_armor, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GREEN]);
-  HUlib_initTextLine(&w_ammo, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GOLD]);
-  HUlib_initTextLine(&w_weapon, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GRAY]);
-  HUlib_initTextLine(&w_keys, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GRAY]);
-  HUlib_initTextLine(&w_gkeys, 0, 0, hu_fontk, HU_FONTSTART, colrngs[CR_RED]);
-  HUlib_initTextLine(&w_monsec, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GRAY]);
-  place_hud_lines(hud_distributed);
-  ohud_distributed = hud_distributed;
-
-  if (hud_msg_lines > HU_MAXMESSAGES)
-    hud_msg_lines = HU_MAXMESSAGES;
-  HUlib_initMText(&w_rtext, 0, 0, SCREENWIDTH, hud_msg_lines * HU_REFRESHSPACING + 16, hu_font,
-                  HU_FONTSTART, range(hudcolor_list), hu_msgbg, &message_review_on);
-
-  const char *title = level_title();
-  set_line(&w_title, title ? title : "");
-
-  const int cx = SCREENWIDTH - 13 * glyph_width(hu_font2, 'A');
-  const int ch = glyph_height(hu_font, 'A');
-  HUlib_initTextLine(&w_coordx, cx, 1, hu_font, HU_FONTSTART, range(hudcolor_xyco));
-  HUlib_initTextLine(&w_coordy, cx, ch + 2, hu_font, HU_FONTSTART, range(hudcolor_xyco));
-  HUlib_initTextLine(&w_coordz, cx, 2 * ch + 3, hu_font, HU_FONTSTART, range(hudcolor_xyco));
-  snprintf(hud_coordstrx, sizeof hud_coordstrx, "X: %-5d", 0);
-  set_line(&w_coordx, hud_coordstrx);
-  snprintf(hud_coordstry, sizeof hud_coordstry, "Y: %-5d", 0);
-  set_line(&w_coordy, hud_coordstry);
-  snprintf(hud_coordstrz, sizeof hud_coordstrz, "Z: %-5d", 0);
-  set_line(&w_coordz, hud_coordstrz);
-
-  set_line(&w_ammo, "AMM ");
-  set_line(&w_health, "HEL ");
-  set_line(&w_armor, "ARM ");
-  set_line(&w_weapon, "WEA ");
-  set_line(&w_keys, deathmatch ? "FRG " : "KEY ");
-  set_line(&w_gkeys, " ");
-  set_line(&w_monsec, "STS ");
-
-  HUlib_initIText(&w_chat, 0, glyph_height(hu_font, HU_FONTSTART) + 1, hu_font, HU_FONTSTART,
-                  range(hudcolor_chat), &chat_on);
-  for (int i = 0; i < MAXPLAYERS; i++)
-    HUlib_initIText(&w_inputbuffer[i], 0, 0, nullptr, 0, range(hudcolor_chat), &always_off);
-
-  headsupactive = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -349,202 +275,7 @@ char HU_dequeueChatChar(void)
 }
 
 // ---------------------------------------------------------------------------
-// Ticker
-
-void HU_Ticker(void)
-{
-  if (!plr)
-    return;
-  if (review_counter && !--review_counter) {
-    message_review_on = false;
-    review_requested = false;
-    if (hud_list_bgon && scaledviewheight < SCREENHEIGHT)
-      R_FillBackScreen();
-  }
-  if (message_counter && !--message_counter)
-    message_hold = message_on = review_requested = false;
-
-  if ((showMessages || message_forced) && plr->message && (!message_hold || message_forced)) {
-    HUlib_addMessageToSText(&w_message, nullptr, plr->message);
-    HUlib_addMessageToMText(&w_rtext, nullptr, plr->message);
-    plr->message = nullptr;
-    if (message_list) {
-      if (hud_msg_timed || message_forced)
-        review_counter = review_timeout;
-      message_review_on = true;
-    } else {
-      message_on = true;
-      message_counter = message_timeout;
-    }
-    message_seen = true;
-    message_hold = message_forced;
-    message_forced = false;
-  }
-
-  if (!netgame)
-    return;
-  for (int i = 0; i < MAXPLAYERS; i++) {
-    if (!playeringame[i] || i == consoleplayer)
-      continue;
-    unsigned char c = players[i].cmd.chatchar;
-    if (!c)
-      continue;
-    if (c > 5) {
-      if (c >= 'a' && c <= 'z')
-        c = shifted(c);
-      if (HUlib_keyInIText(&w_inputbuffer[i], c) && c == '\r') {
-        if (w_inputbuffer[i].l.len &&
-            (chat_dest[i] == consoleplayer + 1 || chat_dest[i] == 5)) {
-          HUlib_addMessageToSText(&w_message, *player_names[i], w_inputbuffer[i].l.l);
-          message_seen = true;
-          message_hold = true;
-          message_on = true;
-          message_counter = chat_timeout;
-          S_StartSound(nullptr, gamemode == commercial ? sfx_radio : sfx_tink);
-        }
-        HUlib_resetIText(&w_inputbuffer[i]);
-      }
-    } else {
-      chat_dest[i] = c;
-    }
-    players[i].cmd.chatchar = 0;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Responder
-
-// Keeps at most HU_MAXLINELENGTH characters of a sent text in lastmessage.
-static void copy_message(const char *s)
-{
-  size_t n = strnlen(s, HU_MAXLINELENGTH);
-  memcpy(lastmessage, s, n);
-  lastmessage[n] = 0;
-}
-
-// Ends chat entry; a non-empty line becomes the player's message.
-static void send_chat_line(void)
-{
-  chat_on = false;
-  if (w_chat.l.len) {
-    copy_message(w_chat.l.l);
-    plr->message = lastmessage;
-  }
-}
-
-static void start_chat(int dest)
-{
-  chat_on = true;
-  HUlib_resetIText(&w_chat);
-  HU_queueChatChar((char)dest);
-}
-
-boolean HU_Responder(event_t *ev)
-{
-  if (!plr || !headsupactive)
-    return false;
-  int numplayers = 0;
-  for (int i = 0; i < MAXPLAYERS; i++)
-    numplayers += playeringame[i] != 0;
-
-  if (ev->data1 == key_speed) {
-    shiftdown = ev->type == ev_keydown;
-    return false;
-  }
-  if (ev->data1 == key_strafe) {
-    altdown = ev->type == ev_keydown;
-    return false;
-  }
-  if (ev->type != ev_keydown)
-    return false;
-
-  if (!chat_on) {
-    if (ev->data1 == key_enter) {
-      if (!message_seen)
-        return true;
-      const boolean up = message_list ? message_review_on && (review_requested || !hud_msg_timed)
-                                      : message_on && review_requested;
-      if (up) {
-        message_list = !message_list;
-        if (!message_list) {
-          if (gametic > 0 && gamestate == GS_LEVEL)
-            HU_Erase();
-          message_review_on = false;
-          if (hud_list_bgon && scaledviewheight < SCREENHEIGHT)
-            setsizeneeded = true;
-        }
-      }
-      if (!message_list) {
-        message_counter = message_timeout;
-        message_on = true;
-      } else {
-        if (hud_msg_timed)
-          review_counter = review_timeout;
-        message_review_on = true;
-      }
-      review_requested = true;
-      return true;
-    }
-    if (demoplayback || message_list)
-      return false;
-    if (netgame && ev->data1 == key_chat) {
-      start_chat(5);
-      return true;
-    }
-    if (netgame && numplayers > 2) {
-      for (int i = 0; i < MAXPLAYERS; i++) {
-        if (ev->data1 != destination_keys[i])
-          continue;
-        if (i == consoleplayer) {
-          num_nobrainers++;
-          plr->message = num_nobrainers < 3    ? s_HUSTR_TALKTOSELF1
-                         : num_nobrainers < 6  ? s_HUSTR_TALKTOSELF2
-                         : num_nobrainers < 9  ? s_HUSTR_TALKTOSELF3
-                         : num_nobrainers < 32 ? s_HUSTR_TALKTOSELF4
-                                               : s_HUSTR_TALKTOSELF5;
-        } else if (playeringame[i]) {
-          start_chat(i + 1);
-          return true;
-        }
-      }
-    }
-    return false;
-  }
-
-  if (message_list)
-    return false;
-  int c = ev->data1;
-  if (altdown) {
-    if (c < '0' || c > '9')
-      return false;
-    const char *macro = chat_macros[c - '0'];
-    if (!macro)
-      macro = "";
-    HU_queueChatChar((char)key_enter);
-    for (const char *p = macro; *p; p++)
-      HU_queueChatChar(*p);
-    HU_queueChatChar((char)key_enter);
-    chat_on = false;
-    copy_message(macro);
-    plr->message = lastmessage;
-    return true;
-  }
-  if (c >= 0 && c < 128 && (shiftdown || (c >= 'a' && c <= 'z')))
-    c = shifted((unsigned char)c);
-  if (c < 0 || c > 255)
-    return false;
-  const boolean eatkey = HUlib_keyInIText(&w_chat, (unsigned char)c);
-  if (eatkey)
-    HU_queueChatChar((char)c);
-  if (c == key_enter)
-    send_chat_line();
-  else if (c == 27)
-    chat_on = false;
-  return eatkey;
-}
-
-// ---------------------------------------------------------------------------
-// Drawer
+// The full-screen HUD lines, built for the drawer
 
 #define HU_BARLEN 7   // glyphs of a bar
 
@@ -579,7 +310,7 @@ static void append(char *s, size_t size, const char *fmt, int a, int b = 0)
     snprintf(s + n, size - n, fmt, a, b);
 }
 
-static void draw_ammo(void)
+void HU_BuildAmmo(void)
 {
   const int ammo_type = weaponinfo[plr->readyweapon].ammo;
   snprintf(hud_ammostr, sizeof hud_ammostr, "AMM ");
@@ -594,23 +325,20 @@ static void draw_ammo(void)
     append(hud_ammostr, sizeof hud_ammostr, "%d/%d", ammo, fullammo);
     w_ammo.cr = colrngs[pct < ammo_red ? CR_RED : pct < ammo_yellow ? CR_GOLD : CR_GREEN];
   }
-  set_line(&w_ammo, hud_ammostr);
-  HUlib_drawTextLine(&w_ammo, false);
+  HU_SetLine(&w_ammo, hud_ammostr);
 }
 
-// The health or armour line: label, bar, number, colour by the thresholds.
-static void draw_points(hu_textline_t *l, char *s, const char *label, int points, int red,
+void HU_BuildPoints(hu_textline_t *l, char *s, const char *label, int points, int red,
                         int yellow, int green)
 {
   snprintf(s, HU_STRLEN, "%s", label);
   append_bar(s, HU_STRLEN, points > 100 ? 25 : points / 4);
   append(s, HU_STRLEN, "%3d", points);
   l->cr = colrngs[points < red ? CR_RED : points < yellow ? CR_GOLD : points <= green ? CR_GREEN : CR_BLUE];
-  set_line(l, s);
-  HUlib_drawTextLine(l, false);
+  HU_SetLine(l, s);
 }
 
-static void draw_weapons(void)
+void HU_BuildWeapons(void)
 {
   snprintf(hud_weapstr, sizeof hud_weapstr, "WEA ");
   for (int w = 0; w < NUMWEAPONS; w++) {
@@ -630,8 +358,7 @@ static void draw_weapons(void)
     const size_t n = strlen(hud_weapstr);
     snprintf(hud_weapstr + n, sizeof hud_weapstr - n, "\x1b%c%d ", colour, w + 1);
   }
-  set_line(&w_weapon, hud_weapstr);
-  HUlib_drawTextLine(&w_weapon, false);
+  HU_SetLine(&w_weapon, hud_weapstr);
 }
 
 int HU_AppendFragScore(int pos, int player, int frags)
@@ -646,7 +373,7 @@ int HU_AppendFragScore(int pos, int player, int frags)
   return pos < HU_STRLEN ? pos : HU_STRLEN - 1;
 }
 
-static void draw_frags(void)
+void HU_BuildFrags(void)
 {
   int top[4] = {-1, -1, -1, -1}, sums[4] = {-999, -999, -999, -999};
   for (int p = 0; p < MAXPLAYERS; p++) {
@@ -672,22 +399,19 @@ static void draw_frags(void)
   int pos = (int)strlen(hud_keysstr);
   for (int k = 0; k < 4; k++)
     pos = HU_AppendFragScore(pos, top[k], sums[k]);
-  set_line(&w_keys, hud_keysstr);
-  HUlib_drawTextLine(&w_keys, false);
+  HU_SetLine(&w_keys, hud_keysstr);
 }
 
-static void draw_keys(void)
+void HU_BuildKeys(void)
 {
   snprintf(hud_keysstr, sizeof hud_keysstr, "KEY ");
   if (hud_graph_keys) {
-    set_line(&w_keys, hud_keysstr);
-    HUlib_drawTextLine(&w_keys, false);
+    HU_SetLine(&w_keys, hud_keysstr);
     hud_gkeysstr[0] = 0;
     for (int k = 0; k < NUMCARDS; k++)
       if (plr->cards[k])
         append(hud_gkeysstr, sizeof hud_gkeysstr, "%c  ", '!' + k);
-    set_line(&w_gkeys, hud_gkeysstr);
-    HUlib_drawTextLine(&w_gkeys, false);
+    HU_SetLine(&w_gkeys, hud_gkeysstr);
     return;
   }
   static const char *letters[NUMCARDS] = {
@@ -698,63 +422,15 @@ static void draw_keys(void)
       const size_t n = strlen(hud_keysstr);
       snprintf(hud_keysstr + n, sizeof hud_keysstr - n, "%s", letters[k]);
     }
-  set_line(&w_keys, hud_keysstr);
-  HUlib_drawTextLine(&w_keys, false);
+  HU_SetLine(&w_keys, hud_keysstr);
 }
 
-static void draw_stats(void)
+void HU_BuildStats(void)
 {
   snprintf(hud_monsecstr, sizeof hud_monsecstr,
            "STS \x1b" "6K \x1b" "3%d/%d \x1b" "7I \x1b" "3%d/%d \x1b" "5S \x1b" "3%d/%d",
            plr->killcount, totalkills, plr->itemcount, totalitems, plr->secretcount, totalsecret);
-  set_line(&w_monsec, hud_monsecstr);
-  HUlib_drawTextLine(&w_monsec, false);
-}
-
-void HU_Drawer(void)
-{
-  if (!headsupactive || !plr)
-    return;
-  if (automapactive) {
-    HUlib_drawTextLine(&w_title, false);
-    const mobj_t *mo = plr->mo;
-    const int x = mo ? mo->x >> FRACBITS : 0, y = mo ? mo->y >> FRACBITS : 0;
-    const int z = mo ? mo->z >> FRACBITS : 0;
-    snprintf(hud_coordstrx, sizeof hud_coordstrx, "X: %-5d", x);
-    set_line(&w_coordx, hud_coordstrx);
-    snprintf(hud_coordstry, sizeof hud_coordstry, "Y: %-5d", y);
-    set_line(&w_coordy, hud_coordstry);
-    snprintf(hud_coordstrz, sizeof hud_coordstrz, "Z: %-5d", z);
-    set_line(&w_coordz, hud_coordstrz);
-    HUlib_drawTextLine(&w_coordx, false);
-    HUlib_drawTextLine(&w_coordy, false);
-    HUlib_drawTextLine(&w_coordz, false);
-  }
-
-  if (hud_active > 0 && hud_displayed && scaledviewheight == SCREENHEIGHT && !automapactive) {
-    HU_MoveHud();
-    draw_ammo();
-    draw_points(&w_health, hud_healthstr, "HEL ", plr->health, health_red, health_yellow, health_green);
-    draw_points(&w_armor, hud_armorstr, "ARM ", plr->armorpoints, armor_red, armor_yellow, armor_green);
-    draw_weapons();
-    if (hud_active > 1) {
-      if (deathmatch)
-        draw_frags();
-      else
-        draw_keys();
-      if (!hud_nosecrets)
-        draw_stats();
-    }
-  }
-
-  if (scaledviewheight < SCREENHEIGHT)
-    HU_Erase();
-
-  if (message_list)
-    HUlib_drawMText(&w_rtext);
-  else
-    HUlib_drawSText(&w_message);
-  HUlib_drawIText(&w_chat);
+  HU_SetLine(&w_monsec, hud_monsecstr);
 }
 
 void HU_Erase(void)

@@ -1,0 +1,28 @@
+// Drawing the message review list: its background frame, then its lines,
+// newest first, placed by the scroll direction.
+#include <hu_lib.h>
+#include <hu_stuff.h>
+
+void HUlib_drawMText(hu_mtext_t *m)
+{
+  if (!*m->on)
+    return;
+  if (hud_list_bgon)
+    HUlib_drawMBg(m->x, m->y, m->w, m->h, m->bg);
+  const int lines = HUlib_msgLines();
+  for (int i = 0; i < m->nl && i < lines; i++) {
+    int idx = m->cl - i;
+    if (idx < 0)
+      idx += lines;
+    if (idx < 0 || idx >= lines)
+      continue;
+    hu_textline_t *l = &m->l[idx];
+    l->x = m->x;
+    l->y = m->y + HU_REFRESHSPACING * (hud_msg_scrollup ? m->nl - i - 1 : i);
+    if (hud_list_bgon) {
+      l->x += 4;
+      l->y += HU_REFRESHSPACING;
+    }
+    HUlib_drawTextLine(l, false);
+  }
+}
