@@ -1,0 +1,53 @@
+// ReTALV's cheat table: the TALV line's 43 codes in their order. It lacks
+// the QEL line's floor-damage, missile-guide, beta, heap-report and second
+// see-through codes, and adds "flenskop" (see-through) and "dwimpo".
+#include <m_cheat.h>
+#include <m_cheattalv.h>
+
+cheat_s cheat[] = {
+  // code         patch name          when                                 routine              arg
+  {"kravi",      "Change music",     always,                              cheat_song,          -2},
+  {"wobtrandel", "Chainsaw",         not_net | not_demo,                  cheat_chainsaw,      0},
+  {"mefto",      "God mode",         not_net | not_demo,                  cheat_god,           0},
+  {"wum",        nullptr,            not_net | not_demo | not_deh,        cheat_givecards,     0},
+  {"lunmo",      "Ammo & Keys",      not_net | not_demo,                  cheat_fullkit,       0},
+  {"tevu",       "Ammo",             not_net | not_demo,                  cheat_arsenal,       0},
+  {"mulkivesta", "No Clipping 1",    not_net | not_demo,                  cheat_passwalls,     0},
+  {"graxol",     "No Clipping 2",    not_net | not_demo,                  cheat_passwalls,     0},
+  {"qamreluxv",  "Invincibility",    not_net | not_demo,                  cheat_pw,            0},
+  {"qamreluxs",  "Berserk",          not_net | not_demo,                  cheat_pw,            1},
+  {"qamreluxi",  "Invisibility",     not_net | not_demo,                  cheat_pw,            2},
+  {"qamreluxr",  "Radiation Suit",   not_net | not_demo,                  cheat_pw,            3},
+  {"qamreluxa",  "Auto-map",         not_net | not_demo,                  cheat_pw,            4},
+  {"qamreluxl",  "Lite-Amp Goggles", not_net | not_demo,                  cheat_pw,            5},
+  {"qamrelux",   "BEHOLD menu",      not_net | not_demo,                  cheat_powerhint,     0},
+  {"snuvap",     "Level Warp",       not_net | not_demo | not_menu,       cheat_warp,          -2},
+  {"zentafu",    "Player Position",  not_net | not_demo,                  cheat_whereami,      0},
+  {"hurd",       nullptr,            not_net | not_demo,                  cheat_classicrules,  0},
+  {"sorbix",     nullptr,            not_net | not_demo,                  cheat_massacre,      0},
+  {"pogu",       "Map cheat",        not_dm,                              cheat_kwz,           0},
+  {"hoj",        nullptr,            always,                              cheat_mirrorcheck,   0},
+  {"jav",        nullptr,            not_net | not_demo,                  cheat_cardhint,      0},
+  {"javr",       nullptr,            not_net | not_demo,                  cheat_cardkind,      0},
+  {"javy",       nullptr,            not_net | not_demo,                  cheat_cardkind,      0},
+  {"javb",       nullptr,            not_net | not_demo,                  cheat_cardkind,      0},
+  {"javrc",      nullptr,            not_net | not_demo,                  cheat_cardtoggle,    2},
+  {"javyc",      nullptr,            not_net | not_demo,                  cheat_cardtoggle,    1},
+  {"javbc",      nullptr,            not_net | not_demo,                  cheat_cardtoggle,    0},
+  {"javrs",      nullptr,            not_net | not_demo,                  cheat_cardtoggle,    5},
+  {"javys",      nullptr,            not_net | not_demo,                  cheat_cardtoggle,    4},
+  {"javbs",      nullptr,            not_net | not_demo,                  cheat_cardtoggle,    3},
+  {"halk",       nullptr,            not_net | not_demo,                  cheat_armshint,      0},
+  {"halk",       nullptr,            not_net | not_demo,                  cheat_armstoggle,    -1},
+  {"zelk",       nullptr,            not_net | not_demo,                  cheat_supplyhint,    0},
+  {"zelk",       nullptr,            not_net | not_demo,                  cheat_supplytoggle,  -1},
+  {"mebb",       nullptr,            always,                              cheat_seethrough,    0},
+  {"druno",      nullptr,            not_net | not_demo,                  cheat_wits,          0},
+  {"glorn",      nullptr,            always,                              cheat_soundbend,     0},
+  {"flenskop",   nullptr,            always,                              cheat_seethrough,    0},
+  {"brel",       nullptr,            not_net | not_demo,                  cheat_quickfoes,     0},
+  {"pyg",        nullptr,            not_net | not_demo,                  cheat_friction,      0},
+  {"skev",       nullptr,            not_net | not_demo,                  cheat_windcurrents,  0},
+  {"dwimpo",     nullptr,            not_net | not_demo,                  cheat_dedication,    0},
+  {nullptr,      nullptr,            always,                              cheatfunc_t(),       0},
+};
