@@ -24,6 +24,10 @@ inline boolean P_ClassicRule(int rule) { return comp[rule] != 0; }
 // that the view is left as it was recorded.
 constexpr boolean P_DemoKeepsAutomap() { return true; }
 
+// Whether a door's savegame record holds its light tag (104 bytes, else
+// 96 without it).
+constexpr boolean P_DoorSavesLightTag() { return true; }
+
 // Whether lines 271 and 272 give the tagged sectors their sky.
 constexpr boolean P_HasSkyTransfers() { return true; }
 

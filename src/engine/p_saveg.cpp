@@ -21,6 +21,7 @@
 #include <info.h>
 #include <m_random.h>
 #include <p_enemy.h>
+#include <p_feature.h>
 #include <p_local.h>
 #include <p_map.h>
 #include <p_mobj.h>
@@ -268,8 +269,11 @@ static const savefield_t doorfields[] = {
   SAVEFIELD( 72, vldoor_t, direction),
   SAVEFIELD( 76, vldoor_t, topwait),
   SAVEFIELD( 80, vldoor_t, topcountdown),
-  SAVEFIELD( 96, vldoor_t, lighttag),
+  SAVEFIELD( 96, vldoor_t, lighttag),      // last: a record without it ends before
 };
+// A program whose doors keep no light tag saves them without it.
+#define DOORSIZE    (P_DoorSavesLightTag() ? 104 : 96)
+#define DOORFIELDS  doorfields, COUNTOF(doorfields) - !P_DoorSavesLightTag()
 static const savefield_t floorfields[] = {
   SAVEFIELD( 48, floormove_t, type),
   SAVEFIELD( 52, floormove_t, crush),
@@ -434,7 +438,7 @@ struct specialclass_t {
 #define FIELDS(t)  t, COUNTOF(t)
 static const specialclass_t specialclasses[] = {
   {tc_ceiling,  ROUTINE(T_MoveCeiling),  120, true,  sizeof(ceiling_t),     FIELDS(ceilingfields),  56, offsetof(ceiling_t, sector),     RestoreCeiling},
-  {tc_door,     ROUTINE(T_VerticalDoor), 104, true,  sizeof(vldoor_t),      FIELDS(doorfields),     56, offsetof(vldoor_t, sector),      RestoreDoor},
+  {tc_door,     ROUTINE(T_VerticalDoor), DOORSIZE, true, sizeof(vldoor_t),   DOORFIELDS,             56, offsetof(vldoor_t, sector),      RestoreDoor},
   {tc_floor,    ROUTINE(T_MoveFloor),     88, true,  sizeof(floormove_t),   FIELDS(floorfields),    56, offsetof(floormove_t, sector),   RestoreFloor},
   {tc_plat,     ROUTINE(T_PlatRaise),    104, true,  sizeof(plat_t),        FIELDS(platfields),     48, offsetof(plat_t, sector),        RestorePlat},
   {tc_flash,    ROUTINE(T_LightFlash),    80, true,  sizeof(lightflash_t),  FIELDS(flashfields),    48, offsetof(lightflash_t, sector),  RestoreLight},

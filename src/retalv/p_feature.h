@@ -16,6 +16,10 @@ inline boolean P_ClassicRule(int) { return compatibility != 0; }
 // A player's death closes the automap in demos too.
 constexpr boolean P_DemoKeepsAutomap() { return false; }
 
+// Its doors take their lights from their lines: the saved door record has
+// no light tag and is 96 bytes.
+constexpr boolean P_DoorSavesLightTag() { return false; }
+
 // It has no sky transfers.
 constexpr boolean P_HasSkyTransfers() { return false; }
 

@@ -41,10 +41,11 @@ void Put(Bytes &f, size_t at, int64_t v, int size)
 
 // The file walked by the format: the shared header and sections, the map
 // objects of this build's record size, a pointer-sized sound target a
-// sector and the 408-byte random state.
+// sector, a door record of 96 bytes (no light tag) and the 408-byte random
+// state.
 Layout TalvWalk(const Bytes &f, int nsectors, int nlines, int nsides)
 {
-  static const int sizes[11] = {120, 104, 88, 104, 80, 80, 72, 80, 88, 96, 72};
+  static const int sizes[11] = {120, 96, 88, 104, 80, 80, 72, 80, 88, 96, 72};
   Layout L;
   size_t p = 52;
   while (f.at(p))
@@ -209,6 +210,16 @@ TEST_F(TalvSaveTest, RecordsCarryIndicesAndLoadBackToTheSameBytes)
     EXPECT_EQ(Get(first, L.soundtargets + (size_t)PTR * i, PTR), at_save.soundtarget[i]) << i;
   for (int i = 0; i < NUMPRCLASS; i++)
     EXPECT_EQ((uint64_t)Get(first, L.rng + 8 * i, 8), at_save.seeds[i]) << "seed " << i;
+  int doors = 0;
+  for (const Layout::Special &sp : L.specials_recs)
+    if (sp.tclass == 1) {
+      const vldoor_t *d = (const vldoor_t *)sectors[Get(first, sp.record + 56, 8)].ceilingdata;
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(Get(first, sp.record + 64, 4), d->topheight);
+      EXPECT_EQ(Get(first, sp.record + 80, 4), d->topcountdown);
+      doors++;
+    }
+  EXPECT_EQ(doors, 2) << "the open door and the closing one, each in a record of 96 bytes";
   EXPECT_EQ(Get(first, L.rng + 8 * NUMPRCLASS, 4), 17);
   EXPECT_EQ(Get(first, L.rng + 8 * NUMPRCLASS + 4, 4), 201);
 
