@@ -28,6 +28,18 @@ constexpr boolean P_DemoKeepsAutomap() { return true; }
 // 96 without it).
 constexpr boolean P_DoorSavesLightTag() { return true; }
 
+// Whether a removed object lets go of the objects it names. From version
+// 203 it does; older demos keep the references, and so the targets.
+inline boolean P_RemovalDropsReferences() { return demo_version >= 203; }
+
+// Whether a map thing's option bits beyond the classic ones are dropped
+// for old demos and for maps whose editors fill the reserved bit.
+constexpr boolean P_MasksThingOptions() { return true; }
+
+// Whether the first-step test of a new projectile passes over a spawned
+// object that is no missile (a patched type), as it does from version 203.
+inline boolean P_SpawnTestsOnlyMissiles() { return demo_version >= 203; }
+
 // Whether lines 271 and 272 give the tagged sectors their sky.
 constexpr boolean P_HasSkyTransfers() { return true; }
 

@@ -146,8 +146,7 @@ void P_RemoveMobj(mobj_t *mobj)
 
   S_StopSound(mobj);
 
-  // Older demos keep the references, and so keep the targets in memory.
-  if (demo_version >= 203) {
+  if (P_RemovalDropsReferences()) {
     P_SetTarget(&mobj->target, NULL);
     P_SetTarget(&mobj->tracer, NULL);
     P_SetTarget(&mobj->lastenemy, NULL);
@@ -513,7 +512,8 @@ void P_SpawnMapThing(const mapthing_t *mthing_in)
     return;   // unused starts of extended editors
 
   // Maps from editors that fill the free bits keep only the classic ones.
-  if (demo_version < 200 || (demo_version >= 203 && (mthing->options & MTF_RESERVED)))
+  if (P_MasksThingOptions()
+      && (demo_version < 200 || (demo_version >= 203 && (mthing->options & MTF_RESERVED))))
     mthing->options &= MTF_EASY | MTF_NORMAL | MTF_HARD | MTF_AMBUSH | MTF_NOTSINGLE;
 
   if (mthing->type == 11) {
@@ -651,7 +651,7 @@ void P_CheckMissileSpawn(mobj_t *th)
   th->z += th->momz >> 1;
 
   // Something spawned as a projectile that is not one (a patched type).
-  if (!(th->flags & MF_MISSILE) && demo_version >= 203)
+  if (!(th->flags & MF_MISSILE) && P_SpawnTestsOnlyMissiles())
     return;
 
   if (!P_TryMove(th, th->x, th->y, false))

@@ -20,6 +20,16 @@ constexpr boolean P_DemoKeepsAutomap() { return false; }
 // no light tag and is 96 bytes.
 constexpr boolean P_DoorSavesLightTag() { return false; }
 
+// References are plain pointers: a removed object keeps naming what it
+// named.
+constexpr boolean P_RemovalDropsReferences() { return false; }
+
+// A map thing's option bits are used as stored; no bit means an ally.
+constexpr boolean P_MasksThingOptions() { return false; }
+
+// Every object handed to the first-step test of a projectile is tested.
+constexpr boolean P_SpawnTestsOnlyMissiles() { return false; }
+
 // It has no sky transfers.
 constexpr boolean P_HasSkyTransfers() { return false; }
 
