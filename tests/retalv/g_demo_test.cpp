@@ -212,6 +212,29 @@ TEST_F(RetalvDemoTest, EveryVersionPlaysToItsEnd)
   }
 }
 
+// A timed demo ends in the shared timing line, by the system's error path.
+TEST_F(RetalvDemoTest, TimedDemoPrintsTheTimingLine)
+{
+  Demo d;
+  d.version = 203;
+  d.talv_signature = true;
+  d.options = TalvOptions();
+  DemoTic walk;
+  walk.forward = 25;
+  d.tics.assign(6, walk);
+  Wad wad = game_wad(MODE_COMMERCIAL);
+  wad.add("DEMOT", make_demo(d));
+  open(wad, commercial);
+  EXPECT_EXIT({
+    singletics = true;
+    timingdemo = true;
+    singledemo = true;
+    G_DeferedPlayDemo("demot");
+    for (int t = 0; t < 20; t++)
+      tic();
+  }, testing::ExitedWithCode(255), "Timed 6 gametics in [0-9]+ realtics = [0-9.]+ frames per second");
+}
+
 // A version-203 demo reads its block again after the new game has applied
 // the OPTIONS lump, so the lump cannot change what the demo recorded.
 TEST_F(RetalvDemoTest, OptionsLumpCannotChangeA203Demo)
