@@ -18,9 +18,11 @@
 #include <d_player.h>
 #include <vorndata.h>
 #include <vornstat.h>
+#include <vornchecks.h>
 #include <info.h>
 #include <m_misc.h>
 #include <p_local.h>
+#include <p_feature.h>
 #include <p_mobj.h>
 #include <p_spec.h>
 #include <r_main.h>
@@ -321,7 +323,7 @@ static void AM_loadPics(void)
   char name[9];
   for (int i = 0; i < 10; i++) {
     snprintf(name, sizeof name, "AMMNUM%d", i);
-    marknums[i] = (patch_t *)W_CacheLumpName(name, PU_STATIC);
+    marknums[i] = V_CachePatchName(name, PU_STATIC);
   }
 }
 
@@ -617,7 +619,10 @@ static void AM_drawFline(const fline_t *fl, int colour)
 {
   if (fl->a.x < 0 || fl->a.x >= f_w || fl->a.y < 0 || fl->a.y >= f_h || fl->b.x < 0 ||
       fl->b.x >= f_w || fl->b.y < 0 || fl->b.y >= f_h) {
-    fprintf(stderr, "fuck %d \r", fuck_count++);
+    // The clipper keeps lines inside the frame: one that is not is left
+    // out, and counted where range checks are on.
+    if (RANGECHECK)
+      fprintf(stderr, "fuck %d \r", fuck_count++);
     return;
   }
   const int dx = fl->b.x - fl->a.x, dy = fl->b.y - fl->a.y;
@@ -909,7 +914,7 @@ static void AM_drawMarks(void)
       continue;
     int64_t fx = cxmtof(markpoints[i].x);
     const int64_t fy = cymtof(markpoints[i].y);
-    int j = i;
+    int j = i + AM_FirstMarkNumber();
     do {
       const int d = j % 10;
       if (d == 1)

@@ -15,6 +15,7 @@
 #include <g_game.h>
 #include <p_mobj.h>
 #include <p_tick.h>
+#include <r_main.h>
 
 // Whether the classic form of one rule holds: the shared engine switches
 // each rule by its own compatibility setting.
@@ -42,6 +43,21 @@ inline boolean P_SpawnTestsOnlyMissiles() { return demo_version >= 203; }
 
 // Whether lines 271 and 272 give the tagged sectors their sky.
 constexpr boolean P_HasSkyTransfers() { return true; }
+
+// The renderer's questions.
+// Whether a fake floor shows its underside to every view at or below it:
+// a sector is drawn with its height-transfer sector's floor picture and
+// light, and the sprites behind it are clipped above it, wherever the
+// viewer stands. The shared engine does both only for a viewer under a
+// fake floor of its own.
+constexpr boolean R_FakeFloorsFromAnySector() { return false; }
+// Whether the sky keeps its full-bright colour map under a forced one.
+inline boolean R_SkyIgnoresFixedColormap() { return comp[comp_skymap] != 0; }
+// Whether the indicator of a hall of mirrors flashes; else its fill stays.
+inline boolean R_HomFlashes() { return flashing_hom != 0; }
+
+// The automap's: the number shown beside the first mark.
+constexpr int AM_FirstMarkNumber() { return 0; }
 
 inline boolean P_HasIntFlag(const mobj_t *mo, int f) { return (mo->intflags & f) != 0; }
 inline int     P_IntFlags(const mobj_t *mo)          { return mo->intflags; }

@@ -15,6 +15,7 @@
 #include <vorndata.h>
 #include <d_player.h>
 #include <p_mobj.h>
+#include <p_feature.h>
 #include <r_defs.h>
 #include <r_state.h>
 #include <r_main.h>
@@ -158,10 +159,13 @@ sector_t *R_FakeFlat(sector_t *sec, sector_t *tempsec, int *floorlightlevel,
   if (underwater) {
     tempsec->floorheight = sec->floorheight;
     tempsec->ceilingheight = s->floorheight - 1;
-    if (!back) {
-      tempsec->floorpic = s->floorpic;
-      tempsec->floor_xoffs = s->floor_xoffs;
-      tempsec->floor_yoffs = s->floor_yoffs;
+  }
+  // Seen from below the fake floor: its pictures and light.
+  if ((underwater && !back) || (R_FakeFloorsFromAnySector() && viewz <= s->floorheight)) {
+    tempsec->floorpic = s->floorpic;
+    tempsec->floor_xoffs = s->floor_xoffs;
+    tempsec->floor_yoffs = s->floor_yoffs;
+    if (underwater) {
       if (s->ceilingpic == skyflatnum) {
         tempsec->floorheight = tempsec->ceilingheight + 1;
         tempsec->ceilingpic = tempsec->floorpic;
@@ -172,10 +176,10 @@ sector_t *R_FakeFlat(sector_t *sec, sector_t *tempsec, int *floorlightlevel,
         tempsec->ceiling_xoffs = s->ceiling_xoffs;
         tempsec->ceiling_yoffs = s->ceiling_yoffs;
       }
-      tempsec->lightlevel = s->lightlevel;
-      LightLevels(s, floorlightlevel, ceilinglightlevel);
-      return tempsec;
     }
+    tempsec->lightlevel = s->lightlevel;
+    LightLevels(s, floorlightlevel, ceilinglightlevel);
+    return tempsec;
   }
   if (heightsec != -1 && viewz >= sectors[heightsec].ceilingheight &&
       sec->ceilingheight > s->ceilingheight) {
@@ -338,7 +342,7 @@ static void R_Subsector(int num)
 
   floorplane = frontsector->floorheight < viewz || (hs && hs->ceilingpic == skyflatnum)
     ? R_FindPlane(frontsector->floorheight,
-                  frontsector->floorpic == skyflatnum && frontsector->sky < 0
+                  P_HasSkyTransfers() && frontsector->floorpic == skyflatnum && frontsector->sky < 0
                     ? frontsector->sky : frontsector->floorpic,
                   floorlightlevel, frontsector->floor_xoffs, frontsector->floor_yoffs)
     : NULL;
@@ -346,7 +350,7 @@ static void R_Subsector(int num)
   ceilingplane = frontsector->ceilingheight > viewz || frontsector->ceilingpic == skyflatnum ||
                  (hs && hs->floorpic == skyflatnum)
     ? R_FindPlane(frontsector->ceilingheight,
-                  frontsector->ceilingpic == skyflatnum && frontsector->sky < 0
+                  P_HasSkyTransfers() && frontsector->ceilingpic == skyflatnum && frontsector->sky < 0
                     ? frontsector->sky : frontsector->ceilingpic,
                   ceilinglightlevel, frontsector->ceiling_xoffs, frontsector->ceiling_yoffs)
     : NULL;

@@ -14,6 +14,7 @@
 #include <d_net.h>
 #include <d_player.h>
 #include <p_mobj.h>
+#include <p_feature.h>
 #include <v_video.h>
 #include <r_defs.h>
 #include <r_state.h>
@@ -380,7 +381,7 @@ void R_RenderPlayerView(player_t *player)
   R_ClearSprites();
 
   if (autodetect_hom) {
-    int fill = flashing_hom && gametic % 20 >= 9 ? 0 : 176;
+    int fill = R_HomFlashes() && gametic % 20 >= 9 ? 0 : 176;
     byte *row = screens[0] + viewwindowy * rowstride;
     memset(row, fill, (size_t)viewheight * rowstride);
     if (gametic - lastshottic > 4 && gametic - lastshottic < 70)

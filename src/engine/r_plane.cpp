@@ -16,6 +16,7 @@
 #include <i_system.h>
 #include <z_zone.h>
 #include <w_wad.h>
+#include <p_feature.h>
 #include <r_defs.h>
 #include <r_state.h>
 #include <r_main.h>
@@ -123,7 +124,7 @@ static visplane_t *new_visplane(unsigned hash)
 visplane_t *R_FindPlane(fixed_t height, int picnum, int lightlevel, fixed_t xoffs, fixed_t yoffs)
 {
   // Skies of one kind share a plane whatever their sector.
-  if (picnum == skyflatnum || picnum < 0)
+  if (picnum == skyflatnum || (P_HasSkyTransfers() && picnum < 0))
     height = lightlevel = 0;
 
   unsigned hash = visplane_hash(picnum, lightlevel, height);
@@ -239,7 +240,7 @@ static void DrawSky(visplane_t *pl)
   int texture;
   boolean flip = false;
 
-  if (pl->picnum < 0) {
+  if (P_HasSkyTransfers() && pl->picnum < 0) {
     // A sky taken from the first side of a sky-transfer line.
     int linenum = pl->picnum & ~(1u << 31);
     const line_t *l = &lines[linenum];
@@ -253,7 +254,7 @@ static void DrawSky(visplane_t *pl)
     texture = skytexture;
   }
 
-  dc_colormap = comp[comp_skymap] || !fixedcolormap ? fullcolormap : fixedcolormap;
+  dc_colormap = R_SkyIgnoresFixedColormap() || !fixedcolormap ? fullcolormap : fixedcolormap;
   dc_texheight = textureheight[texture] >> FRACBITS;
   dc_iscale = pspriteiscale;
 
@@ -275,7 +276,7 @@ void do_draw_plane(visplane_t *pl)
 {
   if (pl->minx > pl->maxx)
     return;
-  if (pl->picnum == skyflatnum || pl->picnum < 0) {
+  if (pl->picnum == skyflatnum || (P_HasSkyTransfers() && pl->picnum < 0)) {
     DrawSky(pl);
     return;
   }

@@ -16,6 +16,7 @@
 #include <d_player.h>
 #include <p_mobj.h>
 #include <p_pspr.h>
+#include <p_feature.h>
 #include <r_defs.h>
 #include <r_state.h>
 #include <r_main.h>
@@ -291,7 +292,7 @@ static void R_DrawSprite(vissprite_t *spr)
         for (int x = spr->x1; x <= spr->x2; x++)
           if (clipbot[x] == -2 || h < clipbot[x])
             clipbot[x] = (int16_t)h;
-      } else if (phs != -1 && viewz <= sectors[phs].floorheight) {
+      } else if (R_FakeFloorsFromAnySector() || (phs != -1 && viewz <= sectors[phs].floorheight)) {
         for (int x = spr->x1; x <= spr->x2; x++)
           if (cliptop[x] == -2 || h > cliptop[x])
             cliptop[x] = (int16_t)h;

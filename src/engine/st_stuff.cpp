@@ -18,6 +18,7 @@
 #include <i_video.h>
 #include <m_cheat.h>
 #include <m_random.h>
+#include <p_beta.h>
 #include <p_mobj.h>
 #include <r_main.h>
 #include <st_lib.h>
@@ -487,7 +488,7 @@ static void ST_doPaletteStuff(void)
   int palette;
   int cnt = plyr->damagecount;
 
-  if (!beta_emulation && plyr->powers[pw_strength]) {
+  if (!P_BetaRules() && plyr->powers[pw_strength]) {
     // The berserk counter grows every tic, so the red fades out.
     int bzc = 12 - (plyr->powers[pw_strength] >> 6);
     if (bzc > cnt)
@@ -504,7 +505,7 @@ static void ST_doPaletteStuff(void)
     if (palette >= ST_NUMBONUSPALS)
       palette = ST_NUMBONUSPALS - 1;
     palette += ST_STARTBONUSPALS;
-  } else if (beta_emulation) {
+  } else if (P_BetaRules()) {
     palette = 0;
   } else if (plyr->powers[pw_ironfeet] > 4 * 32 || plyr->powers[pw_ironfeet] & 8) {
     palette = ST_RADIATIONPAL;

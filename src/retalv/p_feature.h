@@ -9,6 +9,7 @@
 #include <g_game.h>
 #include <p_mobj.h>
 #include <p_tick.h>
+#include <r_main.h>
 
 // The TALV line has one switch for every classic rule.
 inline boolean P_ClassicRule(int) { return compatibility != 0; }
@@ -32,6 +33,16 @@ constexpr boolean P_SpawnTestsOnlyMissiles() { return false; }
 
 // It has no sky transfers.
 constexpr boolean P_HasSkyTransfers() { return false; }
+
+// The renderer: a fake floor shows its underside to every view at or below
+// it, the sky is never tinted by a forced colour map, and the indicator of
+// a hall of mirrors always flashes.
+constexpr boolean R_FakeFloorsFromAnySector() { return true; }
+constexpr boolean R_SkyIgnoresFixedColormap() { return true; }
+constexpr boolean R_HomFlashes() { return true; }
+
+// The automap numbers its marks from 1.
+constexpr int AM_FirstMarkNumber() { return 1; }
 
 // The shared engine's internal flags, named so the shared tests of them
 // compile; no object ever has one.
