@@ -41,6 +41,18 @@ constexpr boolean P_MasksThingOptions() { return true; }
 // object that is no missile (a patched type), as it does from version 203.
 inline boolean P_SpawnTestsOnlyMissiles() { return demo_version >= 203; }
 
+// Whether a raise-and-change plat that comes down to its low end leaves
+// the active plats: from version 200, and from 203 unless the old floor
+// rule is asked for.
+inline boolean P_LowPlatEndsChanger()
+{
+  return (demo_version >= 203 && !comp[comp_floors]) || (demo_version >= 200 && demo_version <= 202);
+}
+
+// Whether a generalized staircase adds its step height only after the
+// next sector passed the already-moving test (from version 202).
+inline boolean P_StairStepAfterBusyTest() { return demo_version >= 202; }
+
 // Whether lines 271 and 272 give the tagged sectors their sky.
 constexpr boolean P_HasSkyTransfers() { return true; }
 

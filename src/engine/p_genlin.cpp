@@ -21,6 +21,7 @@
 #include <s_sound.h>
 #include <sounds.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 // Speeds and waits by their two-bit index.
 static const fixed_t floor_speeds[4]    = {FRACUNIT, 2 * FRACUNIT, 4 * FRACUNIT, 8 * FRACUNIT};
@@ -252,7 +253,7 @@ int EV_DoGenCeiling(line_t *line)
 // doors never touch lights is asked for.
 static int gen_door_lighttag(const line_t *line, boolean manual)
 {
-  return manual && !comp[comp_doorlight] ? line->tag : 0;
+  return manual && !P_ClassicRule(comp_doorlight) ? line->tag : 0;
 }
 
 static vldoor_t *gen_new_door(sector_t *sec, line_t *line)
@@ -389,11 +390,11 @@ int EV_DoGenStairs(line_t *line)
         sector_t *cand = l->backsector;
         if (!ignore && cand->floorpic != texture)
           continue;
-        if (demo_version < 202)
+        if (!P_StairStepAfterBusyTest())
           height = gen_add_height(height, stairsize);
         if (P_SectorActive(floor_special, cand) || cand->stairlock)
           continue;
-        if (demo_version >= 202)
+        if (P_StairStepAfterBusyTest())
           height = gen_add_height(height, stairsize);
         tsec = cand;
         break;

@@ -712,7 +712,7 @@ void P_MobjThinker(mobj_t *mobj)
     // drop is pushed off it.
     P_SetIntFlag(mobj, MIF_ARMED);
     if (mobj->z > P_DropoffZ(mobj) && !(mobj->flags & MF_NOGRAVITY)
-        && !comp[comp_falloff] && demo_version >= 203)
+        && !P_ClassicRule(comp_falloff) && demo_version >= 203)
       P_TiltOffLedge(mobj);
     else {
       P_ClearIntFlag(mobj, MIF_FALLING);

@@ -13,6 +13,7 @@
 #include <s_sound.h>
 #include <sounds.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 static const mobj_t *sector_sound(sector_t *sec)
 {
@@ -70,8 +71,7 @@ void T_PlatRaise(plat_t *plat)
     if (res == pastdest) {
       plat_end(plat);
       // a raising plat pushed back down by an obstacle ends at the bottom
-      if ((demo_version >= 203 && !comp[comp_floors]) ||
-          (demo_version >= 200 && demo_version <= 202)) {
+      if (P_LowPlatEndsChanger()) {
         if (plat->type == raiseAndChange || plat->type == raiseToNearestAndChange)
           P_RemoveActivePlat(plat);
       }

@@ -38,6 +38,7 @@
 #include <sounds.h>
 #include <w_wad.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 boolean levelTimer;
 int     levelTimeCount;
@@ -126,7 +127,7 @@ fixed_t P_FindLowestFloorSurrounding(sector_t *sec)
 
 fixed_t P_FindHighestFloorSurrounding(sector_t *sec)
 {
-  return P_SurroundingHeight(sec, comp[comp_model] ? -500 * FRACUNIT : -32000 * FRACUNIT, false,
+  return P_SurroundingHeight(sec, P_ClassicRule(comp_model) ? -500 * FRACUNIT : -32000 * FRACUNIT, false,
                           false);
 }
 

@@ -31,6 +31,14 @@ constexpr boolean P_MasksThingOptions() { return false; }
 // Every object handed to the first-step test of a projectile is tested.
 constexpr boolean P_SpawnTestsOnlyMissiles() { return false; }
 
+// A raise-and-change plat that comes down to its low end leaves the
+// active plats from version 200, whatever the classic switch says.
+inline boolean P_LowPlatEndsChanger() { return demo_version >= 200; }
+
+// A generalized staircase adds its step height after the already-moving
+// test from version 200.
+inline boolean P_StairStepAfterBusyTest() { return demo_version >= 200; }
+
 // It has no sky transfers.
 constexpr boolean P_HasSkyTransfers() { return false; }
 
