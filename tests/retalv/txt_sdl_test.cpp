@@ -407,6 +407,8 @@ TEST_F(TextScreen, MotionCountsOnlyIntoAnotherCell)
 {
   setenv("TEXTSCREEN_FONT", "normal", 1);
   Open();
+  // a game's grab of the mouse, left by an earlier test, moves no cursor
+  SDL_SetRelativeMouseMode(SDL_FALSE);
   struct { int x, y; int code; int col, row; } cases[] = {
     {3, 5, -1, 0, 0},       // still cell 0,0
     {8, 5, 0, 1, 0},
