@@ -23,6 +23,7 @@
 #include <s_sound.h>
 #include <sounds.h>
 #include <tables.h>
+#include <p_feature.h>
 
 #define FRESHBOTTOM   (WEAPONBOTTOM + 2 * FRACUNIT)  // a new weapon starts here
 
@@ -36,6 +37,6 @@ void P_BringUpWeapon(player_t *player)
 
   int newstate = weaponinfo[player->pendingweapon].upstate;
   player->pendingweapon = wp_nochange;
-  player->psprites[ps_weapon].sy = demo_version < 203 ? WEAPONBOTTOM : FRESHBOTTOM;
+  player->psprites[ps_weapon].sy = P_FreshWeaponStartsLower() ? FRESHBOTTOM : WEAPONBOTTOM;
   P_SetPsprite(player, ps_weapon, newstate);
 }

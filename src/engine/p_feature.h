@@ -53,6 +53,14 @@ inline boolean P_LowPlatEndsChanger()
 // next sector passed the already-moving test (from version 202).
 inline boolean P_StairStepAfterBusyTest() { return demo_version >= 202; }
 
+// Whether a weapon being raised starts 2 units below the bottom, as it does
+// from version 203.
+inline boolean P_FreshWeaponStartsLower() { return demo_version >= 203; }
+
+// Whether touching a special object of a sprite no pickup names stops the
+// game; the shared engine leaves such an object where it is.
+constexpr boolean P_UnknownPickupIsFatal() { return false; }
+
 // Whether lines 271 and 272 give the tagged sectors their sky.
 constexpr boolean P_HasSkyTransfers() { return true; }
 

@@ -308,6 +308,8 @@ void P_TouchSpecialThing(mobj_t *special, mobj_t *toucher)
   default:
     if (P_TouchBetaItem(player, special->sprite))
       break;
+    if (P_UnknownPickupIsFatal())
+      I_Error("P_SpecialThing: Unknown gettable thing");
     return;  // not a pickup the game knows
   }
 

@@ -39,6 +39,12 @@ inline boolean P_LowPlatEndsChanger() { return demo_version >= 200; }
 // test from version 200.
 inline boolean P_StairStepAfterBusyTest() { return demo_version >= 200; }
 
+// A weapon being raised starts at the bottom, whatever the version.
+constexpr boolean P_FreshWeaponStartsLower() { return false; }
+
+// A special object of a sprite no pickup names is a fatal error.
+constexpr boolean P_UnknownPickupIsFatal() { return true; }
+
 // It has no sky transfers.
 constexpr boolean P_HasSkyTransfers() { return false; }
 

@@ -287,4 +287,33 @@ TEST_F(RetalvDamage, BerserkTakesEveryWeaponButTheFistToTheFist)
   }
 }
 
+TEST_F(RetalvDamage, RaisedWeaponStartsAtTheBottom)
+{
+  // 128 units down, in a game of this program as in an old demo; the up
+  // state's first raise (6 units) runs at once, leaving it at 122.
+  for (int version : {109, 203}) {
+    SCOPED_TRACE(version);
+    load(vornfix::single_room(), true);
+    demo_version = version;
+    player_t *p = &players[0];
+    p->pendingweapon = wp_shotgun;
+    p->weaponowned[wp_shotgun] = true;
+    P_BringUpWeapon(p);
+    EXPECT_EQ(p->psprites[ps_weapon].sy, (128 - 6) * U);
+    EXPECT_EQ(p->pendingweapon, wp_nochange);
+  }
+}
+
+TEST_F(RetalvDamage, UnknownPickupStopsTheGame)
+{
+  // A special object whose sprite no pickup names (a patch gave the
+  // berserk pack the imp's sprite) stops the game when touched.
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  load(vornfix::single_room(), true);
+  player_t *p = &players[0];
+  mobj_t *odd = P_SpawnMobj(p->mo->x, p->mo->y, ONFLOORZ, MT_MISC13);
+  odd->sprite = SPR_TROO;
+  EXPECT_DEATH(P_TouchSpecialThing(odd, p->mo), "P_SpecialThing: Unknown gettable thing");
+}
+
 }  // namespace
