@@ -258,6 +258,45 @@ TEST_F(RetalvRender, ThingsAndTheWeaponTakeTheirSectorsOwnLight)
   }
 }
 
+// The viewer in room A (x 0..256, floor 0, no control sector) looks east
+// at a barrel 200 units ahead (scale 0.8) in room B (real floor 32), whose
+// control sector puts a fake floor at 48, above the eye (41). The barrel
+// (z 32..56) straddles it and is projected; it is clipped above the fake
+// floor's row, 100 - 7 * 0.8 = 94.4, so its part above the floor (rows 88
+// to 94) is not drawn, and below that the lower texture of the line at x
+// 256 (rows 91.25 and down) covers it.
+TEST_F(RetalvRender, ASpriteBehindAFakeFloorAboveTheViewIsClippedAboveIt)
+{
+  View v;
+  vornfix::SectorDef a, b, control;
+  a.light = b.light = control.light = 255;
+  b.floor = 32;
+  b.tag = 6;
+  control.floor = 48;
+  vornfix::MapBuilder m;
+  m.rect(0, 0, 256, 256, a);
+  m.rect(256, 0, 512, 256, b);
+  m.rect(1024, 0, 1088, 64, control);
+  m.thing(128, 128, 1, 0);
+  m.thing(328, 128, 2035, 0);
+  vornfix::Level level = m.build();
+  for (int n : level.lines_on({1024, 0}, {1024, 64})) {
+    level.lines[n].special = 242;
+    level.lines[n].tag = 6;
+  }
+  const int barrel = SpriteColour("BAR1A0");
+  RenderLevel(level);
+  EXPECT_EQ(num_vissprite, 1u);
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 320; x++)
+      ASSERT_NE(v.at(x, y), barrel) << x << "," << y;
+  // the same barrel with the fake floor below it shows its top
+  level.sectors[2].floor = 16;
+  View w;
+  RenderLevel(level);
+  EXPECT_EQ(w.at(160, 90), barrel);
+}
+
 // The visible sprites are ordered nearest (largest scale) first, the far
 // ends of the scale range included; the pointer array grows to the
 // capacity of the sprite array.
@@ -391,6 +430,53 @@ TEST(RetalvRenderDeathTest, SpriteRangeChecksUseTheTalvMessages)
       // the spoiled sprite is left out, the barrel drawn otherwise
       EXPECT_EQ(v.at(160, 140) == WALL, c.thing);
       EXPECT_EQ(v.at(160, 20), WALL);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A column past the 320x200 screen stops the build with range checks and
+// draws nothing in the other: the largest screen is the logical one.
+TEST(RetalvRenderDeathTest, ColumnsPastThe320x200ScreenAreRefused)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct {
+    const char *what;
+    void (*call)();
+    const char *message;
+  } cases[] = {
+    {"a column right of the screen", [] { dc_x = 320; dc_yl = dc_yh = 0; R_DrawColumn(); },
+     "R_DrawColumn: 0 to 0 at 320"},
+    {"a column below the screen", [] { dc_x = 0; dc_yl = 0; dc_yh = 200; R_DrawColumn(); },
+     "R_DrawColumn: 0 to 200 at 0"},
+    {"a translucent column right of the screen", [] { dc_x = 400; dc_yl = 5; dc_yh = 6; R_DrawTLColumn(); },
+     "R_DrawColumn: 5 to 6 at 400"},
+    {"a shadow column right of the screen", [] { dc_x = 320; dc_yl = 1; dc_yh = 2; R_DrawFuzzColumn(); },
+     "R_DrawFuzzColumn: 1 to 2 at 320"},
+  };
+  vornfix::SectorDef s;
+  s.light = 255;
+  vornfix::Level level = vornfix::single_room(256, 256, s);
+  level.things = {vornfix::Thing{128, 128, 0, 1, 7}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    if (RANGECHECK) {
+      EXPECT_DEATH(
+          {
+            View v;
+            RenderLevel(level);
+            c.call();
+          },
+          c.message);
+    } else {
+      View v;
+      RenderLevel(level);
+      const std::vector<byte> before = v.pixels;
+      c.call();
+      EXPECT_EQ(v.pixels, before);
     }
   }
 }
