@@ -429,6 +429,52 @@ TEST_F(MapTest, ProjectileIntoTheSkyVanishes)
   }
 }
 
+TEST_F(MapTest, ShotsAtSkyWallsLeaveNoPuff)
+{
+  // A former human at (64, 128) shoots east, at the line x 256 between
+  // room 0 (ceiling 128) and room 1; its shot starts 36 units up. With
+  // slope 0 it hits room 1's step of 48 at height 36; with slope 1/3 it
+  // hits room 1's lower ceiling (64) about 98 units up. Under a sky in
+  // front there is no puff above the front ceiling, nor where the back is
+  // sky too: in old demos at any height, later only above the back ceiling.
+  struct {
+    const char *name;
+    bool frontsky, backsky;
+    int backfloor, backceiling;
+    fixed_t slope;
+    int version;
+    bool puff;
+  } cases[] = {
+    {"a step between skies", true, true, 48, 112, 0, 203, true},
+    {"in an old demo it leaves none", true, true, 48, 112, 0, 109, false},
+    {"above the back's sky ceiling", true, true, 0, 64, FRACUNIT / 3, 203, false},
+    {"a step below a plain ceiling", false, true, 48, 112, 0, 109, true},
+    {"a sky only in front", true, false, 48, 112, 0, 109, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder m;
+    vornfix::SectorDef front, back;
+    if (c.frontsky)
+      front.ceilingpic = "F_SKY1";
+    back.floor = c.backfloor;
+    back.ceiling = c.backceiling;
+    if (c.backsky)
+      back.ceilingpic = "F_SKY1";
+    m.rect(0, 0, 256, 256, front);
+    m.rect(256, 0, 512, 256, back);
+    m.thing(64, 64, 1);
+    load(m.build());
+    demo_version = c.version;
+    mobj_t *shooter = spawn(64, 128, MT_POSSESSED);
+    P_LineAttack(shooter, 0, MISSILERANGE, c.slope, 5);
+    std::vector<mobj_t *> puffs = levelload::objects_of(MT_PUFF);
+    EXPECT_EQ(puffs.size(), c.puff ? 1u : 0u);
+    for (const mobj_t *puff : puffs)
+      EXPECT_LT(puff->x, 256 * U);   // in front of the line
+  }
+}
+
 TEST_F(MapTest, LongNegativeMovesGoInHalfStepsFromVersion203)
 {
   // A solid blocker at x 310 overlaps the monster at x 300. A half step

@@ -549,6 +549,51 @@ TEST_F(SpecTest, UseKeyPressesTheSwitchAhead)
   EXPECT_EQ(texture_name(sides[line->sidenum[0]].midtexture), "SW2BRCOM");
 }
 
+// One press uses the first special line within reach and stops there; a
+// line with flag 512 lets it go on to the next one, except in demos older
+// than version 200. The start at (200, 128) faces a switch on a line at
+// x 228 and, behind it, the east wall's switch; a used switch flips.
+TEST_F(SpecTest, UseGoesOnOnlyPastLinesThatLetIt)
+{
+  struct Case {
+    const char *name;
+    int version;
+    bool passuse;
+    const char *wall;
+  } cases[] = {
+    {"the first line stops the press", 203, false, "SW1BRCOM"},
+    {"flag 512 lets it on to the wall", 203, true, "SW2BRCOM"},
+    {"also from version 200 on", 200, true, "SW2BRCOM"},
+    {"older demos stop at the first line all the same", 109, true, "SW1BRCOM"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder b;
+    int r0 = b.rect(0, 0, 256, 256);
+    b.inner_line({228, 256}, {228, 0}, r0);
+    b.thing(200, 128, 1, 0);
+    vornfix::Level lv = b.build();
+    for (int n : lv.lines_on({228, 0}, {228, 256})) {
+      lv.lines[n].special = 138;
+      if (c.passuse)
+        lv.lines[n].flags |= ML_PASSUSE;
+      lv.sides[lv.lines[n].front].mid = "SW1GRAY";
+    }
+    for (int n : lv.lines_on({256, 0}, {256, 256})) {
+      lv.lines[n].special = 138;
+      lv.sides[lv.lines[n].front].mid = "SW1BRCOM";
+    }
+    start_level(lv);
+    demo_version = c.version;
+    line_t *inner = line_at(228, 0, 228, 256);
+    ASSERT_EQ(P_PointOnLineSide(mo->x, mo->y, inner), 0);   // used from its front
+    line_t *wall = line_at(256, 0, 256, 256);
+    P_UseLines(p);
+    EXPECT_EQ(texture_name(sides[inner->sidenum[0]].midtexture), "SW2GRAY");
+    EXPECT_EQ(texture_name(sides[wall->sidenum[0]].midtexture), c.wall);
+  }
+}
+
 // Which texture of a side flips: the upper first, then the middle, then
 // the lower; a texture in no pair flips nothing, and the line still acts.
 TEST_F(SpecTest, SwitchTextureChoice)
