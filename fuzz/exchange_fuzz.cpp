@@ -9,13 +9,22 @@
 // the set-up byte the game first starts as D_ArbitrateNetStart starts it,
 // from raw datagrams of the same form (set-up packets among them): a node
 // other than the key player's must take only settings its WADs can play.
+// With bit 7 a level is played: the game starts on the level the set-up
+// names (or MAP01), and the game runs through TryRunTics, whose G_Ticker
+// plays every tic's commands (an honest peer's carry the consistency word
+// this node expects; raw datagrams carry any). TryRunTics is called when a
+// tic can run at once, or, when a clock step asks, also to wait for one,
+// with the clock going on while it waits.
 //
 // Findings besides memory faults: any fatal error other than the kill a
-// peer may ask for; this node or its player leaving the game; a node's
-// received tics going back, or the game running past them; this machine's
-// own commands replaced by a packet's; a sent packet that is not whole,
-// carries commands other than the ones built for its tics, or resends tics
-// the store no longer holds; an honest packet's commands not stored as sent.
+// peer may ask for (and, in a level, the consistency failure that a peer
+// whose commands disagree with this node's game ends it by); this node or
+// its player leaving the game; a node's received tics going back, or the
+// game running past them; this machine's own commands replaced by a
+// packet's; a sent packet that is not whole, carries commands other than
+// the ones built for its tics, or resends tics the store no longer holds;
+// an honest packet's commands not stored as sent; in a level, a player in
+// the game without a body, or a body that is not its player's.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -27,12 +36,20 @@
 #include <unistd.h>
 #include <vector>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <d_net.h>
+#include <d_player.h>
 #include <vornstat.h>
 #include "fuzz_common.h"
 #include <g_game.h>
 #include <i_net.h>
 #include <i_system.h>
+#include <m_random.h>
+#include <p_mobj.h>
+#include <p_tick.h>
+#include <r_data.h>
 #include "vornfix.h"
 #include <w_wad.h>
 
@@ -54,10 +71,27 @@ struct inbox_empty_t {};    // thrown when the start has read every datagram
 bool foreign_read;
 vorncom_t com;
 int now;   // the clock, in tics
+bool playing;    // a level is played (set-up bit 7)
+bool running;    // in TryRunTics: the clock goes on while it waits
+bool waited;     // TryRunTics waited once this input (it sleeps while waiting)
 
 int FakeClock(void)
 {
-  return arbitrating ? now++ : now;
+  return arbitrating || running ? now++ : now;
+}
+
+std::string dir_path;    // the IWAD and any savegame a command asks for
+std::string iwad_path;
+
+void RemoveFiles(void)
+{
+  if (DIR *dir = opendir(dir_path.c_str())) {
+    while (const struct dirent *e = readdir(dir))
+      if (strcmp(e->d_name, ".") && strcmp(e->d_name, ".."))
+        unlink((dir_path + "/" + e->d_name).c_str());
+    closedir(dir);
+  }
+  rmdir(dir_path.c_str());
 }
 
 // A broken rule: the line of the check goes to standard error first.
@@ -146,11 +180,24 @@ int LowTic(void)
   return low;
 }
 
-// The game runs the tics every node has sent, a few at a time.
-void RunGame(int most)
+// The game runs the tics every node has sent, a few at a time; in a
+// level TryRunTics runs them, and with `wait` it is called once even when
+// no tic can run, to wait for one until it gives up (once an input, as it
+// sleeps a little each time round).
+void RunGame(int most, bool wait = false)
 {
-  for (int i = 0; i < most && gametic / ticdup < LowTic(); i++)
-    gametic++;
+  if (!playing) {
+    for (int i = 0; i < most && gametic / ticdup < LowTic(); i++)
+      gametic++;
+    return;
+  }
+  wait = wait && !waited;
+  waited |= wait;
+  for (int i = 0; i < most && (gametic / ticdup < LowTic() || (wait && !i)); i++) {
+    running = true;
+    TryRunTics();
+    running = false;
+  }
 }
 
 // A raw datagram from a node, read by the driver's decoder. Its checksum
@@ -186,6 +233,7 @@ void RawDatagram(reader_t &in)
 // resend request, and now and then an exit, a kill or another player.
 struct honest_t {
   int node, player, first, count;
+  ticcmd_t cmds[BACKUPTICS];
 };
 
 honest_t HonestPacket(reader_t &in)
@@ -206,9 +254,13 @@ honest_t HonestPacket(reader_t &in)
   a.data.starttic = (uint8_t)first;
   a.data.numtics = (uint8_t)count;
   a.data.player = (uint8_t)player;
+  // In a level an honest peer's command carries the consistency word its
+  // game kept for the tic, which is this node's as long as both agree.
   for (int i = 0; i < count; i++) {
     a.data.cmds[i].forwardmove = (int8_t)((first + i) & 0x7f);
-    a.data.cmds[i].consistancy = (int16_t)(first + i);
+    a.data.cmds[i].consistancy = playing && player < MAXPLAYERS
+                                     ? consistancy[player][((first + i) % BACKUPTICS + BACKUPTICS) % BACKUPTICS]
+                                     : (int16_t)(first + i);
   }
   uint32_t flags = 0;
   if (how & 0x10) {
@@ -226,7 +278,9 @@ honest_t HonestPacket(reader_t &in)
   a.data.checksum = NetbufferChecksum() | flags;
   netbuffer = saved;
   inbox.push_back(a);
-  return {node, player, first, count};
+  honest_t h = {node, player, first, count, {}};
+  memcpy(h.cmds, a.data.cmds, sizeof h.cmds);
+  return h;
 }
 
 // After every step: the game goes on for this node and what it holds is
@@ -243,6 +297,10 @@ void CheckState(void)
   }
   Check(nettics[0] <= maketic);
   Check(gametic / ticdup <= LowTic());
+  if (playing && gamestate == GS_LEVEL)
+    for (int i = 0; i < MAXPLAYERS; i++)
+      if (playeringame[i])
+        Check(players[i].mo && players[i].mo->player == &players[i]);
   // this machine's own commands come back only by rebound
   int from = maketic - BACKUPTICS > 0 ? maketic - BACKUPTICS : 0;
   for (int t = from; t < nettics[0]; t++)
@@ -256,22 +314,21 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   // refusals and game messages go to standard output
   fuzz_quiet_stdout();
-  fuzz_empty_heap(false);
   I_GetTime = FakeClock;
 
-  // the levels a set-up packet may name: MAP01..MAP32 of a commercial IWAD
+  // the levels a set-up packet may name: MAP01..MAP32 of a commercial IWAD,
+  // each a room with four starts
   vornfix::IwadOptions opt;
   opt.mode = vornfix::MODE_COMMERCIAL;
   opt.graphics = opt.sprites = opt.sounds = opt.demos = false;
   vornfix::Wad wad = vornfix::minimal_iwad(opt);
   wad.kind = vornfix::IWAD;
-  static std::string iwad = fuzz_temp_dir() + "/vorn_exchangefuzz_" + std::to_string(getpid())
-                            + ".wad";
-  wad.write(iwad);
-  char *files[] = {iwad.data(), NULL};
-  W_InitMultipleFiles(files);
-  unlink(iwad.c_str());   // the directory keeps it open
-  gamemode = commercial;
+  dir_path = fuzz_temp_dir() + "/vorn_exchangefuzz_" + std::to_string(getpid());
+  mkdir(dir_path.c_str(), 0700);
+  iwad_path = dir_path + "/iwad.wad";
+  wad.write(iwad_path);
+  basesavegame = dir_path.data();
+  atexit(RemoveFiles);
   return 0;
 }
 
@@ -310,6 +367,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   reader_t in = {data, data + size};
   const char *verbose = getenv("EXCHANGE_FUZZ_VERBOSE");
   int setup = in.byte();
+  playing = (setup & 0x80) != 0;
+  running = waited = false;
+
+  // A fresh heap and directory for every input: a level played before, or
+  // one cut short by a fatal error, leaves nothing behind.
+  fuzz_empty_heap(true);
+  char *files[] = {iwad_path.data(), NULL};
+  try {
+    W_InitMultipleFiles(files);
+    if (playing) {
+      R_InitData();
+      G_ReloadDefaults();
+      rngseed = 1993;   // the clock's seed would make runs differ
+    }
+  } catch (const fuzz_error_t &) {
+    fprintf(stderr, "exchange_fuzz: the game data does not load: \"%s\"\n", fuzz_error_text);
+    abort();
+  }
+  gamemode = commercial;
+  gamestate = GS_DEMOSCREEN;
+  gameaction = ga_nothing;
+  paused = 0;
 
   memset(&com, 0, sizeof com);
   com.id = VORNCOM_ID;
@@ -349,13 +428,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
       netcmd = I_NetCmd;
       return 0;
     }
+    if (playing) {
+      // the key player's settings when the start took them, else MAP01
+      if (setup & 0x40)
+        G_InitNew(startskill, startepisode, startmap);
+      else
+        G_InitNew(sk_medium, 1, 1);
+      gamestate = GS_LEVEL;
+      gameaction = ga_nothing;
+      MarkConsistency();
+    }
     while (in.more()) {
       int op = in.byte();
       switch (op & 3) {
         case 0:
           now += ticdup * (1 + ((op >> 2) & 7));
           NetUpdate();
-          RunGame(1 + (op >> 5));
+          RunGame(1 + (op >> 5), (op & 0x80) != 0);   // in a level bit 7 also waits
           break;
         case 1:
           RawDatagram(in);
@@ -379,7 +468,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
               const ticcmd_t &c = netcmds[h.player][t % BACKUPTICS];
               if (verbose)
                 fprintf(stderr, "exchange_fuzz: tic %d: %d %d\n", t, c.consistancy, c.forwardmove);
-              Check(c.consistancy == (int16_t)t && c.forwardmove == (int8_t)(t & 0x7f));
+              // a tic of this packet (an earlier one read with it is not)
+              if (t - h.first >= 0 && t - h.first < h.count)
+                Check(!memcmp(&c, &h.cmds[t - h.first], sizeof c));
+              else
+                Check(c.forwardmove == (int8_t)(t & 0x7f)
+                      && (playing || c.consistancy == (int16_t)t));
             }
           break;
         }
@@ -395,14 +489,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // (the key player's settings may ask for beta emulation, which needs
     // the option on this machine too)
     if (strcmp(fuzz_error_text, "Killed by network driver")
-        && strcmp(fuzz_error_text, "The -beta option is required to play back beta emulation demos")) {
+        && strcmp(fuzz_error_text, "The -beta option is required to play back beta emulation demos")
+        && !(playing && !strncmp(fuzz_error_text, "consistency failure (", 21))) {
       fprintf(stderr, "exchange_fuzz: fatal error \"%s\"\n", fuzz_error_text);
       abort();
     }
   }
+  if (verbose)
+    fprintf(stderr, "exchange_fuzz: gametic %d, maketic %d%s, level time %d\n", gametic, maketic,
+            playing ? " in a level" : "", playing ? leveltime : 0);
+  running = false;
   netgame = false;
   netcmd = I_NetCmd;
   vorncom = NULL;
   netbuffer = NULL;
+  gamestate = GS_DEMOSCREEN;
   return 0;
 }

@@ -98,7 +98,15 @@ make_seeds() {
       # key player's set-up packet (skill 3, MAP01; the options block in
       # the commands' room), then plays
       { printf '\x41\x00\x80\x68\x20\x00\x00\x00\x02\x01\xcb\x0c'; zeros 96
-        printf '\x04\x02\x00\x03\x00\x04'; } | seed start ;;
+        printf '\x04\x02\x00\x03\x00\x04'; } | seed start
+      # a level played (set-up bit 7): node 1 sends twelve tics at a time
+      # (0x02 0x00 0x0c 0x00), the packets are read and the game runs
+      # through TryRunTics (0x03 then 0x64: clock and four tics), past the
+      # first consistency checks; the last clock step also waits (0x84)
+      printf '\x80\x04\x02\x00\x0f\x00\x03\x64\x02\x01\x0c\x00\x03\x64\x04\x02\x00\x0c\x00\x03\x64\x64\x64\x02\x00\x0c\x00\x03\x64\x64\x84' | seed level
+      # the same after the start has taken the key player's settings
+      { printf '\xc1\x00\x80\x68\x20\x00\x00\x00\x02\x01\xcb\x0c'; zeros 96
+        printf '\x04\x02\x00\x0c\x00\x03\x64\x64\x84'; } | seed startlevel ;;
     demo_fuzz)
       # an old-format demo (version 109) and a current one (203): header,
       # a few tic commands, the end marker
