@@ -60,8 +60,23 @@ function(vorn_program NAME)
   endif()
   list(APPEND incdirs ${CMAKE_SOURCE_DIR}/src/engine)
 
+  # A header added to (or dropped from) the program's folder changes what
+  # every unit including that name compiles, though no file the units were
+  # built from changed, so the build would keep objects made against the
+  # shared header. The list of the program's headers goes into the compile
+  # command: a new list rebuilds the program's objects and its tests.
+  set(own_headers)
+  if(VP_DIR)
+    file(GLOB own_headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${VP_DIR}
+         ${CMAKE_SOURCE_DIR}/${VP_DIR}/*.h)
+    list(SORT own_headers)
+  endif()
+  string(MD5 headers_key "${own_headers}")
+  string(SUBSTRING ${headers_key} 0 12 headers_key)
+
   add_library(${NAME}_objs OBJECT ${units})
   target_include_directories(${NAME}_objs PUBLIC ${incdirs})
+  target_compile_definitions(${NAME}_objs PUBLIC VORN_PROGRAM_HEADERS=${headers_key})
   target_compile_options(${NAME}_objs PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
   target_link_libraries(${NAME}_objs PUBLIC PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::SDL2_NET m)
 
