@@ -266,5 +266,5 @@ void IdentifyVersion(void)
     break;
   }
 
-  D_AddFile(path);
+  D_AddFile(path, 0);
 }

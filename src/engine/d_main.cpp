@@ -1,7 +1,8 @@
-// Start-up sequence and the main loop; the program name, data files and patch
-// files. The entry (d_entry), the program's directory (d_exedir), the event
-// ring (d_event), frame display (d_display), title sequence (d_title) and
-// title pages (d_page) are units of their own.
+// Start-up sequence and the main loop; the program name and patch files.
+// The entry (d_entry), the program's directory (d_exedir), the list of data
+// files (d_files), the files named on the command line (d_cmdfiles), the
+// event ring (d_event), frame display (d_display), title sequence (d_title)
+// and title pages (d_page) are units of their own.
 //
 // D_VornMain reads the command line in a fixed order, identifies the data,
 // loads the configuration, opens the data files, applies patches, starts
@@ -59,9 +60,6 @@ char *deh_files[MAXLOADFILES];
 
 const char *startup1 = "", *startup2 = "", *startup3 = "", *startup4 = "", *startup5 = "";
 
-char **wadfiles;
-static int numwadfiles, numwadfiles_alloc;
-
 char title[128];
 
 
@@ -114,15 +112,6 @@ const char *D_VornExeName(void)
   return name;
 }
 
-void D_AddFile(const char *file)
-{
-  if (numwadfiles >= numwadfiles_alloc) {
-    numwadfiles_alloc = numwadfiles_alloc ? numwadfiles_alloc * 2 : 8;
-    wadfiles = (char **)Z_Realloc(wadfiles, numwadfiles_alloc * sizeof *wadfiles, PU_STATIC, 0);
-  }
-  wadfiles[numwadfiles++] = file ? Z_Strdup(file, PU_STATIC, 0) : nullptr;
-}
-
 const char *D_dehout(void)
 {
   static const char *s;
@@ -135,8 +124,7 @@ const char *D_dehout(void)
   return s;
 }
 
-// A zone copy of name with ext appended when name has no extension.
-static char *WithExtension(const char *name, const char *ext)
+char *D_WithExtension(const char *name, const char *ext)
 {
   char *s = (char *)Z_Malloc(strlen(name) + strlen(ext) + 1, PU_STATIC, 0);
   strcpy(s, name);
@@ -156,10 +144,10 @@ void D_ProcessDehCommandLine(void)
     if (*myargv[p] == '-')
       deh = !strcasecmp(myargv[p], "-deh") || !strcasecmp(myargv[p], "-bex");
     else if (deh) {
-      char *file = WithExtension(myargv[p], ".bex");
+      char *file = D_WithExtension(myargv[p], ".bex");
       if (access(file, F_OK)) {
         Z_Free(file);
-        file = WithExtension(myargv[p], ".deh");
+        file = D_WithExtension(myargv[p], ".deh");
         if (access(file, F_OK))
           I_Error("Cannot find .deh or .bex file named %s", myargv[p]);
       }
@@ -187,11 +175,11 @@ void D_ProcessWadPreincludes(void)
     const char *s = SkipBlanks(wad_files[i]);
     if (!*s)
       continue;
-    char *file = WithExtension(s, ".wad");
+    char *file = D_WithExtension(s, ".wad");
     if (access(file, R_OK))
       printf("\nWarning: could not open %s\n", file);
     else
-      D_AddFile(file);
+      D_AddFile(file, 1);
     Z_Free(file);
   }
 }
@@ -206,10 +194,10 @@ void D_ProcessDehPreincludes(void)
     const char *s = SkipBlanks(deh_files[i]);
     if (!*s)
       continue;
-    char *file = WithExtension(s, ".bex");
+    char *file = D_WithExtension(s, ".bex");
     if (access(file, R_OK)) {
       Z_Free(file);
-      file = WithExtension(s, ".deh");
+      file = D_WithExtension(s, ".deh");
       if (access(file, R_OK)) {
         printf("\nWarning: could not open %s .deh or .bex\n", s);
         Z_Free(file);
@@ -332,16 +320,7 @@ void D_VornMain(void)
 
   P_AddBetaGraphics();
 
-  if ((p = M_CheckParm("-file"))) {
-    modifiedgame = true;
-    boolean file = true;
-    while (++p < myargc) {
-      if (*myargv[p] == '-')
-        file = !strcasecmp(myargv[p], "-file");
-      else if (file)
-        D_AddFile(myargv[p]);
-    }
-  }
+  D_AddPwadFiles();
 
   p = M_CheckParm("-playdemo");
   if (!p || p >= myargc - 1) {
@@ -352,8 +331,8 @@ void D_VornMain(void)
       p = M_CheckParm("-timedemo");
   }
   if (p && p < myargc - 1) {
-    char *file = WithExtension(myargv[p + 1], ".lmp");
-    D_AddFile(file);
+    char *file = D_WithExtension(myargv[p + 1], ".lmp");
+    D_AddFile(file, 2);
     printf("Playing demo %s\n", file);
     Z_Free(file);
   }
@@ -420,9 +399,8 @@ void D_VornMain(void)
 
   D_ProcessWadPreincludes();
 
-  D_AddFile(nullptr);
   puts("W_Init: Init WADfiles.");
-  W_InitMultipleFiles(wadfiles);
+  D_OpenWadFiles();
   putchar('\n');
 
   if (numlumps > 0)

@@ -27,7 +27,15 @@ extern "C" int SDL_main(int argc, char *argv[]);
 
 const char *D_VornExeDir(void);
 const char *D_VornExeName(void);
-void D_AddFile(const char *file);
+// Adds a data file to open (d_files), with where it was named: 0 the IWAD,
+// 1 a PWAD (-file, the configuration), 2 a demo.
+void D_AddFile(const char *file, int source);
+// Closes the list and opens every file of it into the lump directory.
+void D_OpenWadFiles(void);
+// Adds the PWADs named after "-file" (d_cmdfiles).
+void D_AddPwadFiles(void);
+// A zone copy of name with ext appended when name has no extension.
+char *D_WithExtension(const char *name, const char *ext);
 const char *D_dehout(void);
 
 void D_ProcessDehCommandLine(void);

@@ -10,7 +10,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -148,10 +147,15 @@ void I_AtExit(void (*handler)(void))
     if (exit_handlers[i] == handler)
       return;
   if (handler == I_Quit)
-    quit_registered = 1;
+    I_ErrorsShownAtExit();
   if (num_exit_handlers == MAX_EXIT_HANDLERS)
     I_Error("I_AtExit: too many exit handlers");
   exit_handlers[num_exit_handlers++] = handler;
+}
+
+void I_ErrorsShownAtExit(void)
+{
+  quit_registered = 1;
 }
 
 void I_ForgetExitHandlers(void)
@@ -193,61 +197,16 @@ const char *I_ErrorMessage(void)
   return errmsg;
 }
 
-// Reads one key from the console; never blocks when there is no terminal.
-static void WaitForKey(void)
+void I_MarkExited(void)
 {
-  if (!isatty(STDIN_FILENO))
-    return;
-  struct termios old, raw;
-  if (tcgetattr(STDIN_FILENO, &old) != 0)
-    return;
-  raw = old;
-  raw.c_lflag &= ~(ICANON | ECHO);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  char c;
-  if (read(STDIN_FILENO, &c, 1) < 0) {
-    // nothing to do: the key only delays the exit
-  }
-  tcsetattr(STDIN_FILENO, TCSANOW, &old);
+  has_exited = 1;
 }
 
-// One step of I_Quit: a fatal error inside it ends the step, not the exit.
-static void QuitStep(void (*step)(void))
+void I_ExitStep(void (*step)(void))
 {
   try {
     step();
   } catch (const exit_step_failed_t &) {
-  }
-}
-
-static void EndRecording(void)
-{
-  if (demorecording)
-    G_CheckDemoStatus();
-}
-
-void I_Quit(void)
-{
-  has_exited = 1;
-  int had_error = errmsg[0] != 0;
-
-  if (had_error)
-    puts(errmsg);
-  else
-    I_EndVorn();
-
-  QuitStep(EndRecording);
-  QuitStep(M_SaveDefaults);
-
-  // an error while writing the demo or the configuration is shown too
-  if (!had_error && errmsg[0])
-    puts(errmsg);
-
-  if (errmsg[0] || wait_at_exit) {
-    puts("Press any key to continue");
-    WaitForKey();
   }
 }
 
@@ -261,9 +220,4 @@ void I_Shutdown(void)
     joystickpresent = joystick_num == -1 ? 0 : I_SetJoystickDevice(joystick_num);
   }
   SDL_Quit();
-}
-
-void I_EndVorn(void)
-{
-  puts(vornprogram.exit_line);
 }

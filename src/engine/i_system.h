@@ -43,6 +43,10 @@ void I_Init(void);
 // still run.
 void I_AtExit(void (*handler)(void));
 
+// Says that an exit handler (I_Quit or a program's own) prints the first
+// fatal message, so I_Error leaves it to that handler.
+void I_ErrorsShownAtExit(void);
+
 // Drops the registered handlers without running them: the engine started
 // anew in the same process registers its own as it starts.
 void I_ForgetExitHandlers(void);
@@ -58,6 +62,14 @@ void I_ForgetExitHandlers(void);
 // The first fatal message, empty when there was none.
 const char *I_ErrorMessage(void);
 
+// From here on a fatal error ends the process at once (the exit has begun).
+void I_MarkExited(void);
+// Runs one step of the exit: a fatal error inside it ends the step, not
+// the exit.
+void I_ExitStep(void (*step)(void));
+
+// The quit routine (i_quit): the fatal message or the exit banner, the end
+// of a recording, the configuration, and a wait for a key when asked.
 void I_Quit(void);
 void I_Shutdown(void);
 void I_EndVorn(void);

@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include <m_argv.h>
+#include <m_argvmax.h>
 #include <i_system.h>
 #include <m_file.h>
 #include <w_wad.h>
@@ -17,9 +18,6 @@
 int    myargc;
 char **myargv;
 
-// Most arguments the expanded list holds, the program path included; and
-// most arguments taken from after the "@file" argument.
-#define MAXARGVS 100
 
 // Largest response file read (a list of options, never this long).
 #define MAXRESPONSESIZE (1L << 24)

@@ -38,7 +38,7 @@ void P_AddBetaGraphics(void)
   size_t len = strlen(dir) + 14;
   char *s = (char *)Z_Malloc(len, PU_STATIC, 0);
   snprintf(s, len, "%s/betagrph.wad", dir);
-  D_AddFile(s);
+  D_AddFile(s, 1);
   Z_Free(s);
 }
 

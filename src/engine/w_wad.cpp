@@ -134,7 +134,7 @@ static void grow_directory(int extra, const char *filename)
                                      PU_STATIC, (void **)&lumpinfo);
 }
 
-void W_AddFile(const char *name)
+void W_AddFile(const char *name, int source)
 {
   std::string filename(name);
   filename.resize(strlen(name) + 5);  // room for an extension
@@ -170,6 +170,7 @@ void W_AddFile(const char *name)
     lump->size = filelength;
     lump->handle = handle;
     lump->li_namespace = ns_global;
+    lump->source = source;
     return;
   }
 
@@ -213,6 +214,7 @@ void W_AddFile(const char *name)
     lump->handle = handle;
     lump->data = NULL;
     lump->li_namespace = ns_global;
+    lump->source = source;
   }
   numlumps += count;
   Z_Free(dir);
@@ -291,7 +293,7 @@ static void W_InitLumpHash(void)
   }
 }
 
-void W_InitMultipleFiles(char *const *filenames)
+void W_InitMultipleFiles(char *const *filenames, const int *sources)
 {
   // A directory built before (tests build several) is dropped; its blocks
   // stay in the zone, where cached lumps may still name its owner slots.
@@ -304,9 +306,11 @@ void W_InitMultipleFiles(char *const *filenames)
   numlumps = num_predefined_lumps;
   lumpinfo = (lumpinfo_t *)Z_Malloc(sizeof *lumpinfo * numlumps, PU_STATIC, (void **)&lumpinfo);
   memcpy(lumpinfo, predefined_lumps, sizeof *lumpinfo * numlumps);
+  for (int i = 0; i < numlumps; i++)
+    lumpinfo[i].source = 3;
 
-  for (; filenames && *filenames; filenames++)
-    W_AddFile(*filenames);
+  for (int i = 0; filenames && filenames[i]; i++)
+    W_AddFile(filenames[i], sources ? sources[i] : 0);
 
   if (!numlumps)
     I_Error("W_InitFiles: no files found");

@@ -50,8 +50,10 @@ extern void **lumpcache;
 extern lumpinfo_t predefined_lumps[];
 extern const int num_predefined_lumps;
 
-void W_InitMultipleFiles(char *const *filenames);
-void W_AddFile(const char *name);
+// Builds the directory: the built-in lumps, then every file of the
+// null-ended list; sources[i] (when given) says where file i was named.
+void W_InitMultipleFiles(char *const *filenames, const int *sources = nullptr);
+void W_AddFile(const char *name, int source = 0);
 
 int W_CheckNumForName(const char *name, int li_namespace = ns_global);
 int W_GetNumForName(const char *name);
