@@ -91,23 +91,31 @@ TEST_F(MapTest, DropOffRules)
 {
   // From the ledge (x 0..256, floor `drop`) to x 250, where the box
   // straddles the edge, or to x 300, wholly over the low floor of room 1.
+  // The classic drop-off rule (comp_dropoff, on in old demos) looks only
+  // at the floors under the new box, whatever the move allows.
   struct {
     const char *name;
     int drop;
     mobjtype_t type;
     int dropoff;
+    bool classic;
     int tox;
     bool moves, fell;
   } cases[] = {
-    {"a monster straddles a step of 24", 24, MT_POSSESSED, 0, 250, true, false},
-    {"a monster keeps off the edge of 64", 64, MT_POSSESSED, 0, 250, false, false},
-    {"allowed to straddle it", 64, MT_POSSESSED, 1, 250, true, false},
-    {"allowed to drop off it", 64, MT_POSSESSED, 1, 300, true, true},
-    {"a player body may straddle it", 64, MT_PLAYER, 0, 250, true, false},
+    {"a monster straddles a step of 24", 24, MT_POSSESSED, 0, false, 250, true, false},
+    {"a monster keeps off the edge of 64", 64, MT_POSSESSED, 0, false, 250, false, false},
+    {"allowed to straddle it", 64, MT_POSSESSED, 1, false, 250, true, false},
+    {"allowed to drop off it", 64, MT_POSSESSED, 1, false, 300, true, true},
+    {"a player body may straddle it", 64, MT_PLAYER, 0, false, 250, true, false},
+    {"classic: a pushed monster may not straddle it", 64, MT_POSSESSED, 1, true, 250, false, false},
+    {"classic: but may clear it in one move", 64, MT_POSSESSED, 0, true, 300, true, false},
+    {"classic: a step of 24 is straddled", 24, MT_POSSESSED, 0, true, 250, true, false},
+    {"classic: a player body may straddle it", 64, MT_PLAYER, 0, true, 250, true, false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     load(vornfix::ledge_rooms(c.drop));
+    comp[comp_dropoff] = c.classic;
     mobj_t *mo = spawn(230, 128, c.type);
     EXPECT_EQ(mo->z, c.drop * U);
     EXPECT_EQ(P_TryMove(mo, c.tox * U, 128 * U, c.dropoff), c.moves);
