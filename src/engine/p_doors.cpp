@@ -22,6 +22,7 @@
 #include <s_sound.h>
 #include <sounds.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 static const mobj_t *sector_sound(sector_t *sec)
 {
@@ -39,15 +40,6 @@ static void remove_door(vldoor_t *door)
 {
   door->sector->ceilingdata = nullptr;
   P_RemoveThinker(&door->thinker);
-}
-
-// The tagged sectors' lights follow how far the door is open.
-static void door_light(vldoor_t *door)
-{
-  sector_t *sec = door->sector;
-  if (door->lighttag && door->line && door->topheight != sec->floorheight)
-    EV_LightTurnOnFraction(door->line, FixedDiv(sec->ceilingheight - sec->floorheight,
-                                                door->topheight - sec->floorheight));
 }
 
 // Counts a wait down by one tic; gives whether it is over.
@@ -100,7 +92,7 @@ void T_VerticalDoor(vldoor_t *door)
 
   case -1:  // closing; a door never crushes
     res = T_MovePlane(sec, door->speed, sec->floorheight, false, 1, door->direction);
-    door_light(door);
+    P_DoorLight(door, res);
     if (res == pastdest) {
       switch (door->type) {
       case blazeRaise:
@@ -109,7 +101,7 @@ void T_VerticalDoor(vldoor_t *door)
       case genBlazeClose:
         remove_door(door);
         // the closing sound was played when the close began
-        if (comp[comp_blazing])
+        if (P_ClassicRule(comp_blazing))
           S_StartSound(sector_sound(sec), sfx_bdcls);
         break;
       case normal:
@@ -147,7 +139,7 @@ void T_VerticalDoor(vldoor_t *door)
 
   case 1:  // opening
     res = T_MovePlane(sec, door->speed, door->topheight, false, 1, door->direction);
-    door_light(door);
+    P_DoorLight(door, res);
     if (res == pastdest) {
       switch (door->type) {
       case blazeRaise:
@@ -327,7 +319,7 @@ int EV_VerticalDoor(line_t *line, mobj_t *thing)
   vldoor_t *door = new_door(sec);
   door->direction = 1;
   door->line = line;
-  door->lighttag = comp[comp_doorlight] ? 0 : line->tag;
+  door->lighttag = P_ClassicRule(comp_doorlight) ? 0 : line->tag;
 
   switch (line->special) {
   case 31:

@@ -280,6 +280,9 @@ struct vldoor_t {
 };
 
 void T_VerticalDoor(vldoor_t *door);
+// The lights' step of the door thinker, after each move (res as the plane
+// mover gave it, the door's direction not yet changed).
+void P_DoorLight(vldoor_t *door, result_e res);
 
 #define VDOORSPEED (FRACUNIT * 2)
 #define VDOORWAIT  150
