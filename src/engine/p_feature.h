@@ -61,6 +61,22 @@ inline boolean P_FreshWeaponStartsLower() { return demo_version >= 203; }
 // game; the shared engine leaves such an object where it is.
 constexpr boolean P_UnknownPickupIsFatal() { return false; }
 
+// Whether a staircase's search for the next tagged sector resumes after
+// the staircase's first sector, unless the old rule is asked for.
+inline boolean P_StairsResumeAfterFirst() { return !comp[comp_stairs]; }
+
+// The plane mover's limits: a rising floor stops at its ceiling from
+// version 203 unless the old floor rule is asked for, and a crushing floor
+// that would crush stays where it went otherwise; a lowering ceiling stops
+// at its floor unless the old rule is asked for.
+inline boolean P_FloorStopsAtCeiling() { return demo_version >= 203 && !comp[comp_floors]; }
+inline boolean P_CrushingFloorStays()  { return !P_FloorStopsAtCeiling(); }
+inline boolean P_CeilingStopsAtFloor() { return !comp[comp_floors]; }
+
+// Whether a point pusher, from version 203, also moves living monsters
+// that are not shootable.
+constexpr boolean P_PushesLivingMonsters() { return true; }
+
 // Whether lines 271 and 272 give the tagged sectors their sky.
 constexpr boolean P_HasSkyTransfers() { return true; }
 

@@ -19,6 +19,7 @@
 #include <s_sound.h>
 #include <sounds.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 // A new floor mover, linked as the sector's floordata.
 static floormove_t *new_floor(sector_t *sec)
@@ -37,7 +38,7 @@ static floormove_t *new_floor(sector_t *sec)
 static fixed_t shortest_lower(int secnum)
 {
   sector_t *sec = &sectors[secnum];
-  fixed_t minsize = comp[comp_model] ? INT_MAX : 32000 << FRACBITS;
+  fixed_t minsize = P_ClassicRule(comp_model) ? INT_MAX : 32000 << FRACBITS;
   for (int i = 0; i < sec->linecount; i++) {
     if (!twoSided(secnum, i))
       continue;
@@ -46,7 +47,7 @@ static fixed_t shortest_lower(int secnum)
       if (!side)
         continue;
       int tex = side->bottomtexture;
-      if (tex < 0 || tex >= numtextures || (tex == 0 && !comp[comp_model]))
+      if (tex < 0 || tex >= numtextures || (tex == 0 && !P_ClassicRule(comp_model)))
         continue;
       if (textureheight[tex] < minsize)
         minsize = textureheight[tex];
@@ -130,7 +131,7 @@ int EV_DoFloor(line_t *line, floor_e floortype)
     case raiseToTexture: {
       floor->direction = 1;
       fixed_t minsize = shortest_lower(secnum);
-      if (comp[comp_model]) {
+      if (P_ClassicRule(comp_model)) {
         floor->floordestheight =
             (fixed_t)((uint32_t)sec->floorheight + (uint32_t)minsize);
       } else {
@@ -219,7 +220,7 @@ int EV_BuildStairs(line_t *line, stair_e type)
       }
     } while (found);
 
-    if (!comp[comp_stairs])
+    if (P_StairsResumeAfterFirst())
       secnum = osecnum;
   }
   return rtn;
@@ -235,7 +236,7 @@ int EV_DoDonut(line_t *line)
     sector_t *s2 = getNextSector(s1->lines[0], s1);
     if (!s2)
       continue;
-    if (!comp[comp_floors] && P_SectorActive(floor_special, s2))
+    if (!P_ClassicRule(comp_floors) && P_SectorActive(floor_special, s2))
       continue;
 
     for (int i = 0; i < s2->linecount; i++) {

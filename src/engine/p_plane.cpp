@@ -16,6 +16,7 @@
 #include <s_sound.h>
 #include <sounds.h>
 #include <z_zone.h>
+#include <p_feature.h>
 
 // Sets the plane to h; when something no longer fits there, puts it back
 // (and lets the objects settle again). Gives whether it stayed at h.
@@ -34,8 +35,6 @@ static boolean move_to(sector_t *sector, fixed_t *plane, fixed_t h, boolean crus
 result_e T_MovePlane(sector_t *sector, fixed_t speed, fixed_t dest, boolean crush,
                      int floorOrCeiling, int direction)
 {
-  boolean modern = demo_version >= 203 && !comp[comp_floors];
-
   if (floorOrCeiling == 0) {
     if (direction == -1) {
       if (sector->floorheight - speed < dest) {
@@ -48,7 +47,7 @@ result_e T_MovePlane(sector_t *sector, fixed_t speed, fixed_t dest, boolean crus
     }
     if (direction == 1) {
       // A floor never rises through its own ceiling.
-      if (modern && dest > sector->ceilingheight)
+      if (P_FloorStopsAtCeiling() && dest > sector->ceilingheight)
         dest = sector->ceilingheight;
       if (sector->floorheight + speed > dest) {
         move_to(sector, &sector->floorheight, dest, crush);
@@ -57,7 +56,7 @@ result_e T_MovePlane(sector_t *sector, fixed_t speed, fixed_t dest, boolean crus
       fixed_t lastpos = sector->floorheight;
       sector->floorheight += speed;
       if (P_CheckSector(sector, crush)) {
-        if (modern || crush != 1) {
+        if (!crush || !P_CrushingFloorStays()) {
           sector->floorheight = lastpos;
           P_CheckSector(sector, crush);
         }
@@ -70,7 +69,7 @@ result_e T_MovePlane(sector_t *sector, fixed_t speed, fixed_t dest, boolean crus
 
   if (direction == -1) {
     // A ceiling never drops through its own floor.
-    if (!comp[comp_floors] && dest < sector->floorheight)
+    if (P_CeilingStopsAtFloor() && dest < sector->floorheight)
       dest = sector->floorheight;
     if (sector->ceilingheight - speed < dest) {
       move_to(sector, &sector->ceilingheight, dest, crush);
@@ -79,7 +78,7 @@ result_e T_MovePlane(sector_t *sector, fixed_t speed, fixed_t dest, boolean crus
     fixed_t lastpos = sector->ceilingheight;
     sector->ceilingheight -= speed;
     if (P_CheckSector(sector, crush)) {
-      if (crush != 1) {
+      if (!crush) {
         sector->ceilingheight = lastpos;
         P_CheckSector(sector, crush);
       }

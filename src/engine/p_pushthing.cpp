@@ -10,6 +10,7 @@
 #include <p_mobj.h>
 #include <r_main.h>
 #include <tables.h>
+#include <p_feature.h>
 
 #define PUSH_FACTOR  7        // wind and current: whole units << (16 - this)
 
@@ -17,7 +18,8 @@ boolean PIT_PushThing(mobj_t *thing)
 {
   boolean eligible;
   if (demo_version >= 203)
-    eligible = ((thing->health > 0 && mobjinfo[thing->type].seestate) || (thing->flags & MF_SHOOTABLE))
+    eligible = ((P_PushesLivingMonsters() && thing->health > 0 && mobjinfo[thing->type].seestate)
+                || (thing->flags & MF_SHOOTABLE))
                && !(thing->flags & MF_NOCLIP);
   else
     eligible = thing->player && !(thing->flags & (MF_NOCLIP | MF_NOGRAVITY));

@@ -45,6 +45,20 @@ constexpr boolean P_FreshWeaponStartsLower() { return false; }
 // A special object of a sprite no pickup names is a fatal error.
 constexpr boolean P_UnknownPickupIsFatal() { return true; }
 
+// A staircase's search for the next tagged sector always resumes after
+// the staircase's first sector.
+constexpr boolean P_StairsResumeAfterFirst() { return true; }
+
+// A rising floor stops at its ceiling from version 200; a crushing floor
+// of the engines up to version 202 stays where it went; a lowering
+// ceiling never goes below its floor.
+inline boolean P_FloorStopsAtCeiling() { return demo_version >= 200; }
+inline boolean P_CrushingFloorStays()  { return demo_version <= 202; }
+constexpr boolean P_CeilingStopsAtFloor() { return true; }
+
+// A point pusher from version 203 moves shootable objects only.
+constexpr boolean P_PushesLivingMonsters() { return false; }
+
 // It has no sky transfers.
 constexpr boolean P_HasSkyTransfers() { return false; }
 
