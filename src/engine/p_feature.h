@@ -25,6 +25,12 @@ inline boolean P_ClassicRule(int rule) { return comp[rule] != 0; }
 // that the view is left as it was recorded.
 constexpr boolean P_DemoKeepsAutomap() { return true; }
 
+// Whether the level loader moves seg vertices back onto their lines, and
+// whether it repairs lines with missing sides (a missing first side
+// becomes side 0, a two-sided line without a second side loses the flag).
+constexpr boolean P_StraightensSegs()   { return true; }
+constexpr boolean P_RepairsLineSides()  { return true; }
+
 // Whether a door's savegame record holds its light tag (104 bytes, else
 // 96 without it).
 constexpr boolean P_DoorSavesLightTag() { return true; }

@@ -421,7 +421,7 @@ static boolean PTR_ShootTraverse(intercept_t *in)
     if (li->special)
       P_ShootSpecialLine(shootthing, li);
 
-    if ((li->flags & ML_TWOSIDED) && li->backsector) {
+    if ((li->flags & ML_TWOSIDED) && li->backsector && li->frontsector) {
       P_LineOpening(li);
       fixed_t dist = FixedMul(attackrange, in->frac);
       if ((li->frontsector->floorheight == li->backsector->floorheight
@@ -438,7 +438,7 @@ static boolean PTR_ShootTraverse(intercept_t *in)
     fixed_t z = shootz + FixedMul(aimslope, FixedMul(frac, attackrange));
 
     // No puffs on the sky.
-    if (li->frontsector->ceilingpic == skyflatnum) {
+    if (li->frontsector && li->frontsector->ceilingpic == skyflatnum) {
       if (z > li->frontsector->ceilingheight)
         return false;
       if (li->backsector && li->backsector->ceilingpic == skyflatnum

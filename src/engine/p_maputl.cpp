@@ -96,7 +96,8 @@ fixed_t P_InterceptVector(const divline_t *v2, const divline_t *v1)
 
 void P_LineOpening(const line_t *linedef)
 {
-  if (linedef->sidenum[1] == -1 || !linedef->backsector) {
+  // a line with a side or a sector missing opens nowhere
+  if (linedef->sidenum[1] == -1 || !linedef->backsector || !linedef->frontsector) {
     openrange = 0;
     return;
   }

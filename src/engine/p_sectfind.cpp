@@ -39,9 +39,12 @@ sector_t *getNextSector(line_t *line, sector_t *sec)
 int twoSided(int sector, int line)
 {
   const line_t *l = sectors[sector].lines[line];
-  // The level loader clears the flag of a line without a back side, so
-  // both answers name a line whose back side exists.
-  return P_ClassicRule(comp_model) ? (l->flags & ML_TWOSIDED) != 0 : l->sidenum[1] != -1;
+  // Both answers name a line whose two sides exist: the shared loader
+  // clears the flag of a line without a back side, a program that keeps it
+  // still has none to offer.
+  if (l->sidenum[0] == -1 || l->sidenum[1] == -1)
+    return 0;
+  return P_ClassicRule(comp_model) ? (l->flags & ML_TWOSIDED) != 0 : 1;
 }
 
 fixed_t P_FindNextLowestFloor(sector_t *sec, int currentheight)

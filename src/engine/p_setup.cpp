@@ -25,6 +25,7 @@
 #include <m_argv.h>
 #include <m_bbox.h>
 #include <p_enemy.h>
+#include <p_feature.h>
 #include <p_local.h>
 #include <p_map.h>
 #include <p_mobj.h>
@@ -304,19 +305,22 @@ static void P_LoadLineDefs2(void)
   for (int i = 0; i < numlines; i++) {
     line_t *ld = &lines[i];
 
-    if (ld->sidenum[0] == -1) {
-      if (!numsides)
-        I_Error("P_LoadLineDefs: linedef %d of map %s has no front sidedef, and the map has "
-                "no sidedefs to use", i, mapname);
-      ld->sidenum[0] = 0;
+    if (P_RepairsLineSides()) {
+      if (ld->sidenum[0] == -1) {
+        if (!numsides)
+          I_Error("P_LoadLineDefs: linedef %d of map %s has no front sidedef, and the map has "
+                  "no sidedefs to use", i, mapname);
+        ld->sidenum[0] = 0;
+      }
+      if (ld->sidenum[1] == -1)
+        ld->flags &= ~ML_TWOSIDED;
     }
-    if (ld->sidenum[1] == -1)
-      ld->flags &= ~ML_TWOSIDED;
 
-    ld->frontsector = sides[ld->sidenum[0]].sector;
+    // A missing side gives no sector; such a line is a wall to everything.
+    ld->frontsector = ld->sidenum[0] != -1 ? sides[ld->sidenum[0]].sector : NULL;
     ld->backsector = ld->sidenum[1] != -1 ? sides[ld->sidenum[1]].sector : NULL;
 
-    if (ld->special == 260) {
+    if (ld->special == 260 && ld->sidenum[0] != -1) {
       int lump = sides[ld->sidenum[0]].special;
       if (!ld->tag) {
         ld->tranlump = lump;
@@ -626,8 +630,10 @@ static void P_GroupLines(void)
 
   int total = 0;
   for (int i = 0; i < numlines; i++) {
-    lines[i].frontsector->linecount++;
-    total++;
+    if (lines[i].frontsector) {
+      lines[i].frontsector->linecount++;
+      total++;
+    }
     if (lines[i].backsector && lines[i].backsector != lines[i].frontsector) {
       lines[i].backsector->linecount++;
       total++;
@@ -644,7 +650,8 @@ static void P_GroupLines(void)
   }
 
   for (int i = 0; i < numlines; i++) {
-    AddLineToSector(lines[i].frontsector, &lines[i]);
+    if (lines[i].frontsector)
+      AddLineToSector(lines[i].frontsector, &lines[i]);
     if (lines[i].backsector && lines[i].backsector != lines[i].frontsector)
       AddLineToSector(lines[i].backsector, &lines[i]);
   }
@@ -791,7 +798,8 @@ void P_SetupLevel(int episode, int map, int playermask, skill_t skill)
   P_LoadReject(lumpnum + ML_REJECT);
 
   P_GroupLines();
-  P_StraightenSegVertices();
+  if (P_StraightensSegs())
+    P_StraightenSegVertices();
 
   bodyqueslot = 0;
   deathmatch_p = deathmatchstarts;

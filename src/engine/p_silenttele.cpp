@@ -91,8 +91,8 @@ int EV_SilentLineTeleport(line_t *line, int side, mobj_t *thing, boolean reverse
 
   for (int i = -1; (i = P_FindLineFromLineTag(line, i)) >= 0;) {
     line_t *l = &lines[i];
-    if (l == line || !l->backsector)
-      continue;
+    if (l == line || !l->backsector || !l->frontsector)
+      continue;   // an exit needs both sides
 
     // Where along the entry line the object is, as a fraction of it.
     fixed_t pos = abs(line->dx) > abs(line->dy) ? FixedDiv(thing->x - line->v1->x, line->dx)

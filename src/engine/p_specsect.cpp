@@ -164,6 +164,8 @@ void P_SpawnSpecials(void)
   for (int i = 0; i < numlines; i++) {
     line_t *line = &lines[i];
     int s;
+    if (!line->frontsector)
+      continue;   // every transfer here names the line's front sector
     switch (line->special) {
       case 213:   // the floor takes the light of the line's front sector
         for (s = -1; (s = P_FindSectorFromLineTag(line, s)) >= 0;)

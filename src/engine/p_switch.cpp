@@ -118,6 +118,8 @@ void P_ChangeSwitchTexture(line_t *line, int useAgain)
   if (!useAgain)
     line->special = 0;
 
+  if (line->sidenum[0] == -1)
+    return;   // no side to show a switch on
   side_t *side = &sides[line->sidenum[0]];
   const mobj_t *soundorg = reinterpret_cast<const mobj_t *>(&line->frontsector->soundorg);
   for (int i = 0; i < numswitches * 2; i++) {

@@ -17,6 +17,13 @@ inline boolean P_ClassicRule(int) { return compatibility != 0; }
 // A player's death closes the automap in demos too.
 constexpr boolean P_DemoKeepsAutomap() { return false; }
 
+// Its levels keep their seg vertices and their lines' sides as the map
+// stores them: a missing first side stays -1 and gives no front sector, a
+// two-sided line without a second side keeps the flag and has no back
+// sector. The play rules take such a line for a wall.
+constexpr boolean P_StraightensSegs()   { return false; }
+constexpr boolean P_RepairsLineSides()  { return false; }
+
 // Its doors take their lights from their lines: the saved door record has
 // no light tag and is 96 bytes.
 constexpr boolean P_DoorSavesLightTag() { return false; }

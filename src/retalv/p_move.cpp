@@ -326,7 +326,7 @@ static boolean PTR_AimTraverse(intercept_t *in)
 {
   if (in->isaline) {
     line_t *li = in->d.line;
-    if (!(li->flags & ML_TWOSIDED) || !li->backsector)
+    if (!(li->flags & ML_TWOSIDED) || !li->backsector || !li->frontsector)
       return false;
 
     // The opening narrows the window.
