@@ -1,9 +1,11 @@
 // The end screen: the cells it is handed, a short screen padded with blank
 // cells and never read past, its window's title, and the events that end
-// it (a key with a code, a click, the wheel, a close) or leave it up.
+// it (a key with a code, a click, the wheel, a close) or leave it up; and
+// the program itself, whose exit waits at the screen until a close.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 
 #include <i_endvorn.h>
 #include <txt_sdl.h>
+#include "program_run.h"
+#include "vornfix.h"
 
 namespace {
 
@@ -177,6 +181,42 @@ TEST_F(EndScreen, OnlyAKeyWithACodeAClickTheWheelOrACloseEndIt)
     ASSERT_EQ(SDL_PeepEvents(&left, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1) << c.what;
     EXPECT_EQ(left.key.keysym.sym, SDLK_b) << c.what;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+}
+
+// The program closed once (SIGTERM is a close request) leaves the level,
+// saves its settings and shows the "ENDTALV" screen its data holds; that
+// screen has no time limit, and the next close ends the program.
+TEST(EndScreenProgram, StaysUpAfterTheGameUntilTheNextClose)
+{
+  struct { const char *what; double again; bool ends; } cases[] = {
+    {"a second close", 2.0, true},
+    {"no second close", -1, false},
+  };
+  for (auto &c : cases) {
+    program_run_t run;
+    run.dir = MakeTempDir("retalv-end");
+    std::string exedir = MakeTempDir("retalv-end-exe");
+    run.program = CopyProgram(exedir);
+    run.env = {"-VORNWADDIR", "HOME=" + MakeTempDir("retalv-end-home"), "TEXTSCREEN_FONT=small"};
+    vornfix::Wad iwad = vornfix::minimal_iwad(vornfix::MODE_COMMERCIAL);
+    iwad.add("ENDTALV", vornfix::Bytes(TXT_SCREEN_BYTES, 0x1e));
+    iwad.write(run.dir + "/fixture.wad");
+    run.args = {"-iwad", run.dir + "/fixture.wad", "-nosound"};
+    run.term_after = "ST_Init: Init status bar.";
+    run.term_delay = 1.0;
+    run.term_again = c.again;
+    run.timeout = 8;
+    program_result_t r = RunProgram(run);
+
+    EXPECT_TRUE(r.sent_term) << c.what << "\n" << r.output;
+    EXPECT_EQ(r.timed_out, !c.ends) << c.what << "\n" << r.output;
+    if (c.ends) {
+      EXPECT_TRUE(r.sent_term_again) << c.what;
+      EXPECT_EQ(r.status, 0) << c.what << "\n" << r.output;
+    }
+    // the settings were saved before the screen came up
+    EXPECT_EQ(access((exedir + "/retalv.cfg").c_str(), F_OK), 0) << c.what;
   }
 }
 

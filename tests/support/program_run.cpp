@@ -112,6 +112,10 @@ program_result_t RunProgram(const program_run_t &run)
       kill(pid, SIGTERM);
       r.sent_term = true;
     }
+    if (r.sent_term && run.term_again >= 0 && !r.sent_term_again && now >= term_at + run.term_again) {
+      kill(pid, SIGTERM);
+      r.sent_term_again = true;
+    }
     if (now - start > run.timeout) {
       kill(pid, SIGKILL);
       r.timed_out = true;

@@ -1,7 +1,8 @@
 // Runs the built program as a child process for end-to-end tests: in a
 // given directory, with given arguments and environment, capturing what it
 // prints, and optionally ending it with SIGTERM (which SDL turns into a
-// window-close request) once a given line has appeared. Each run has a
+// window-close request) once a given line has appeared, and with a second
+// one a while later for a window the first close left up. Each run has a
 // copy of the program in a directory of its own, where its configuration
 // file is read and written, so runs side by side never share one.
 #ifndef PROGRAM_RUN_H
@@ -15,6 +16,7 @@ struct program_result_t {
   int signal = 0;           // the signal that ended it, if one did
   bool timed_out = false;   // it had to be killed
   bool sent_term = false;   // SIGTERM was sent after the marker appeared
+  bool sent_term_again = false;   // and a second one after term_again
   std::string output;       // standard output and standard error, interleaved
 
   // Position of text in the output, or npos.
@@ -28,6 +30,8 @@ struct program_run_t {
   std::vector<std::string> env;          // "NAME=value" sets NAME; "-NAME" removes it
   std::string term_after;                // send SIGTERM once this text was printed
   double term_delay = 0.3;               // seconds to wait after the text before SIGTERM
+  double term_again = -1;                // seconds after it to send a second SIGTERM
+                                         // (the close of an end screen); < 0: none
   double timeout = 30;                   // seconds before the child is killed
   std::string program;                   // empty: a fresh copy of the built program
 };
