@@ -12,6 +12,7 @@
 #include <p_local.h>
 #include <r_main.h>
 #include <r_state.h>
+#include <p_feature.h>
 
 boolean P_BlockLinesIterator(int x, int y, boolean (*func)(line_t *))
 {
@@ -21,8 +22,9 @@ boolean P_BlockLinesIterator(int x, int y, boolean (*func)(line_t *))
   const int32_t *list = blockmaplump + blockmap[y * bmapwidth + x];
 
   // The leading word of each list is 0; the first engine read it as a line
-  // number, so its demos see linedef 0 in every cell.
-  if (demo_version >= 200)
+  // number, so its demos see linedef 0 in every cell. A program may keep
+  // the skip from stepping past a list that is only its -1.
+  if (demo_version >= 200 && (!P_SkipKeepsToList() || *list != -1))
     list++;
 
   for (; *list != -1; list++) {

@@ -83,6 +83,10 @@ inline boolean P_CeilingStopsAtFloor() { return !comp[comp_floors]; }
 // that are not shootable.
 constexpr boolean P_PushesLivingMonsters() { return true; }
 
+// Whether the blockmap walk's skip of a list's leading word stops at a
+// list that holds only its -1; the shared engine skips whatever is there.
+constexpr boolean P_SkipKeepsToList() { return false; }
+
 // Whether lines 271 and 272 give the tagged sectors their sky.
 constexpr boolean P_HasSkyTransfers() { return true; }
 

@@ -66,6 +66,9 @@ constexpr boolean P_CeilingStopsAtFloor() { return true; }
 // A point pusher from version 203 moves shootable objects only.
 constexpr boolean P_PushesLivingMonsters() { return false; }
 
+// The blockmap walk never skips past a list's -1.
+constexpr boolean P_SkipKeepsToList() { return true; }
+
 // It has no sky transfers.
 constexpr boolean P_HasSkyTransfers() { return false; }
 
