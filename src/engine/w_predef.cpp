@@ -1,6 +1,8 @@
 // The built-in lumps that start every WAD directory: pictures, sounds and
 // tables the engine needs even when the IWAD lacks them. All contents are
 // drawn here by code, from a tiny font and simple shapes, once before main.
+// The rows of the QEL line's own features and those a program adds are
+// chosen by the program's w_predefrows.h; the list stays one list.
 #include <math.h>
 #include <string.h>
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include <w_wad.h>
+#include <w_predefrows.h>
 
 namespace {
 
@@ -345,8 +348,10 @@ struct predef_t {
 const predef_t predefs[] = {
   {"M_HORSEN", PIC(title_picture("HORIZONTAL"))},
   {"M_VERSEN", PIC(title_picture("VERTICAL"))},
+  PREDEF_QEL_ROWS(
   {"M_COMPAT", PIC(title_picture("COMPATIBILITY"))},
   {"M_GENERL", PIC(title_picture("GENERAL"))},
+  )
   {"STBR123", PIC(box_picture(4, 8, GRAY + 4, GRAY + 10))},
   {"STBR124", PIC(box_picture(8, 8, GRAY + 4, GRAY + 24))},
   {"STBR125", PIC(box_picture(4, 8, GRAY + 4, GRAY + 10))},
@@ -392,6 +397,7 @@ const predef_t predefs[] = {
   {"DSGETPOW", PIC(sound(7928, 440.0, 1.0))},
   {"S_START", marker},
   {"ZUL1A0", PIC(sprite(16, 24, GREEN, 0, false))},
+  PREDEF_QEL_ROWS(
   // the helper dog, eight rotations of frames A to H and its death frames
   {"DOGSD5", PIC(sprite(40, 30, BROWN, 3, false))},
   {"DOGSH5", PIC(sprite(40, 30, BROWN, 7, false))},
@@ -464,13 +470,16 @@ const predef_t predefs[] = {
   {"PLS2C0", PIC(sprite(18, 18, ORANGE, 2, true))},
   {"PLS2D0", PIC(sprite(24, 24, ORANGE, 3, true))},
   {"PLS2E0", PIC(sprite(30, 30, ORANGE, 4, true))},
+  )
   {"S_END", marker},
+  PREDEF_QEL_ROWS(
   {"DSDGSIT", PIC(sound(6000, 220.0, 0.5))},
   {"DSDGATK", PIC(sound(4000, 330.0, -0.3))},
   {"DSDGACT", PIC(sound(5000, 180.0, 0.2))},
   {"DSDGDTH", PIC(sound(21759, 260.0, -0.7))},
   {"DSDGPAIN", PIC(sound(5000, 400.0, -0.4))},
   {"DOGOVRLY", PIC(sprite(64, 48, BROWN, 0, false))},
+  )
   {"SWITCHES", switch_table},
   {"ANIMATED", animation_table},
   {"M_SETUP", PIC(title_picture("SETUP"))},
@@ -508,13 +517,16 @@ const predef_t predefs[] = {
   {"CRBLUE2", PIC(colour_range(200, 8))},
   {"CRORANGE", PIC(colour_range(208, 16))},
   {"CRYELLOW", PIC(colour_range(224, 8))},
+  PREDEF_QEL_ROWS(
   {"QELTEXT", credit_text},
+  )
+  PREDEF_PROGRAM_ROWS
 };
 
 #undef PIC
 
 const int NUM_PREDEFS = (int)(sizeof predefs / sizeof *predefs);
-static_assert(sizeof predefs / sizeof *predefs == 176, "the directory starts with 176 built-in lumps");
+static_assert(sizeof predefs / sizeof *predefs == NUMPREDEFS, "the directory starts with its built-in lumps");
 
 bytes_t storage[NUM_PREDEFS];
 

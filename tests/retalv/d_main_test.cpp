@@ -318,10 +318,11 @@ TEST(RetalvStartup, RunsAndExitsInOrder)
     run.args = {"-iwad", iwad, "-nosound"};
     run.args.insert(run.args.end(), c.extra.begin(), c.extra.end());
     bool fatal = !c.printed.empty() && c.printed.back().find("not found") != std::string::npos;
-    if (!fatal) {
+    // the end screen follows the settings: close it too
+    run.term_again_after_file = exedir + "/retalv.cfg";
+    run.term_delay = 1.0;
+    if (!fatal)
       run.term_after = "ST_Init: Init status bar.";
-      run.term_delay = 1.0;
-    }
     program_result_t r = RunProgram(run);
 
     EXPECT_FALSE(r.timed_out) << r.output;

@@ -102,7 +102,7 @@ program_result_t RunProgram(const program_run_t &run)
   hold.unlock();
   close(fds[1]);
 
-  double start = Now(), term_at = -1;
+  double start = Now(), term_at = -1, again_at = -1;
   char buf[4096];
   for (;;) {
     double now = Now();
@@ -115,6 +115,15 @@ program_result_t RunProgram(const program_run_t &run)
     if (r.sent_term && run.term_again >= 0 && !r.sent_term_again && now >= term_at + run.term_again) {
       kill(pid, SIGTERM);
       r.sent_term_again = true;
+    }
+    if (!run.term_again_after_file.empty()) {
+      if (again_at < 0) {
+        if (access(run.term_again_after_file.c_str(), F_OK) == 0)
+          again_at = now + run.term_delay;
+      } else if (now >= again_at) {
+        kill(pid, SIGTERM);
+        again_at = now + run.term_delay;
+      }
     }
     if (now - start > run.timeout) {
       kill(pid, SIGKILL);

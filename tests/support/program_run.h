@@ -33,6 +33,10 @@ struct program_run_t {
   double term_again = -1;                // seconds after it to send a second SIGTERM
                                          // (the close of an end screen); < 0: none
   double timeout = 30;                   // seconds before the child is killed
+  // Once this file exists, SIGTERM again term_delay seconds later and every
+  // term_delay seconds after, until the program ends: for a window the
+  // program opens after writing the file (an end screen waiting for a close).
+  std::string term_again_after_file;
   std::string program;                   // empty: a fresh copy of the built program
 };
 
