@@ -225,6 +225,9 @@ TEST_F(DeviceTest, AllChannelsBusy)
 
 TEST_F(DeviceTest, HandlesOutOfRangeAreFatal)
 {
+  // The mixer's thread may hold a lock at the fork of a fast death test,
+  // leaving the child stuck in it: the child starts afresh instead.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Case {
     void (*call)(int);
     const char *message;

@@ -306,6 +306,9 @@ TEST_F(SoundControlTest, PitchOfLinksAndRandomPitches)
 
 TEST_F(SoundControlTest, SwitchedOffOrBadNumbers)
 {
+  // The mixer's thread may hold a lock at the fork of a fast death test,
+  // leaving the child stuck in it: the child starts afresh instead.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(S_StartSound(nullptr, 0), testing::ExitedWithCode(255), "Bad sfx #: 0");
   EXPECT_EXIT(S_StartSound(nullptr, NUMSFX), testing::ExitedWithCode(255),
               "Bad sfx #: " + std::to_string(NUMSFX));
