@@ -96,8 +96,17 @@ fixed_t P_InterceptVector(const divline_t *v2, const divline_t *v1)
 
 void P_LineOpening(const line_t *linedef)
 {
-  // a line with a side or a sector missing opens nowhere
-  if (linedef->sidenum[1] == -1 || !linedef->backsector || !linedef->frontsector) {
+  // a one-sided line opens nowhere; the heights of the last opening stay,
+  // as old demos expect of it
+  if (linedef->sidenum[1] == -1) {
+    openrange = 0;
+    return;
+  }
+  // A line kept without one of its sectors is closed at the floor of the
+  // other: its opening must not be whatever the last line left behind.
+  if (!linedef->backsector || !linedef->frontsector) {
+    const sector_t *s = linedef->frontsector ? linedef->frontsector : linedef->backsector;
+    opentop = openbottom = lowfloor = s ? s->floorheight : 0;
     openrange = 0;
     return;
   }
