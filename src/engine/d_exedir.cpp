@@ -8,11 +8,12 @@
 #include <i_system.h>
 #include <m_argv.h>
 
+// Outside the zone heap: the name lives as long as the program, also
+// across a heap started anew.
+static char *base;
+
 const char *D_VornExeDir(void)
 {
-  // Outside the zone heap: the name lives as long as the program, also
-  // across a heap started anew.
-  static char *base;
   if (!base) {
     const char *argv0 = myargc > 0 && myargv[0] ? myargv[0] : "";
     base = strdup(*argv0 ? argv0 : ".");
@@ -28,4 +29,10 @@ const char *D_VornExeDir(void)
       strcpy(base, ".");
   }
   return base;
+}
+
+void D_ForgetVornExeDir(void)
+{
+  free(base);
+  base = nullptr;
 }

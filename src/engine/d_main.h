@@ -26,6 +26,9 @@ extern "C" int SDL_main(int argc, char *argv[]);
 [[noreturn]] void D_VornMain(void);
 
 const char *D_VornExeDir(void);
+// Forgets the directory D_VornExeDir found, so that the next call tells it
+// from the arguments (and working directory) of a new start.
+void D_ForgetVornExeDir(void);
 const char *D_VornExeName(void);
 // Adds a data file to open (d_files), with where it was named: 0 the IWAD,
 // 1 a PWAD (-file, the configuration), 2 a demo.

@@ -36,11 +36,18 @@ char *D_ExeDirOf(const char *argv0)
   return dir;
 }
 
+// Outside the zone: the name lives as long as the program.
+static char *base;
+
 const char *D_VornExeDir(void)
 {
-  // Outside the zone: the name lives as long as the program.
-  static char *base;
   if (!base)
     base = D_ExeDirOf(myargc > 0 ? myargv[0] : nullptr);
   return base;
+}
+
+void D_ForgetVornExeDir(void)
+{
+  free(base);
+  base = nullptr;
 }

@@ -51,11 +51,18 @@ char *D_ExeDirOf(const char *argv0)
   return Copy(argv0, sep == argv0 ? 1 : (size_t)(sep - argv0));
 }
 
+// Outside the zone heap: the name lives as long as the program.
+static char *base;
+
 const char *D_VornExeDir(void)
 {
-  // Outside the zone heap: the name lives as long as the program.
-  static char *base;
   if (!base)
     base = D_ExeDirOf(myargc > 0 ? myargv[0] : nullptr);
   return base;
+}
+
+void D_ForgetVornExeDir(void)
+{
+  free(base);
+  base = nullptr;
 }

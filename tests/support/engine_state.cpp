@@ -184,6 +184,7 @@ void ResetEngineState(void)
   }
 
   G_SetFastParms(0);   // before the tables are put back: it remembers its change
+  D_ForgetVornExeDir();   // a test's own arguments and directory tell it anew
   wipe_Forget();
   AM_Shutdown();
   S_Shutdown();
