@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The two builds of ReTALV against each other: each plays the demo the
-# other recorded to the same play state on every tic, and both write the
+# other recorded to the same play state on every tic and refuses the
+# other's savegame (a memory image of other records), and both write the
 # same retalv.cfg. Usage: tests/retalv/crossbuild.sh BUILD64 BUILD32
 # (build trees holding retalv and tests/retalv_tests).
 set -euo pipefail
@@ -10,12 +11,14 @@ dir=$(mktemp -d "${TMPDIR:-/tmp}/vorn-cross-XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VORN_CROSS_DIR="$dir"
 
-# demos: 64-bit records, 32-bit records and plays the 64-bit one, then
-# the 64-bit build plays the 32-bit one
-"$b64/tests/retalv_tests" --gtest_brief=1 --gtest_filter=RetalvDemoTest.CrossBuildRecord
-"$b32/tests/retalv_tests" --gtest_brief=1 \
-  --gtest_filter=RetalvDemoTest.CrossBuildRecord:RetalvDemoTest.CrossBuildPlay
-"$b64/tests/retalv_tests" --gtest_brief=1 --gtest_filter=RetalvDemoTest.CrossBuildPlay
+# demos and savegames: the 64-bit build records and saves, the 32-bit
+# build does the same and takes the 64-bit files, then the 64-bit build
+# takes the 32-bit ones
+mine=RetalvDemoTest.CrossBuildRecord:TalvSaveTest.CrossBuildSave
+theirs=RetalvDemoTest.CrossBuildPlay:TalvSaveTest.CrossBuildLoadOther
+"$b64/tests/retalv_tests" --gtest_brief=1 --gtest_filter="$mine"
+"$b32/tests/retalv_tests" --gtest_brief=1 --gtest_filter="$mine:$theirs"
+"$b64/tests/retalv_tests" --gtest_brief=1 --gtest_filter="$theirs"
 
 # settings: each program, alone in a directory of its own, starts a level
 # and is closed (a second close ends its end screen); the files it leaves
@@ -39,4 +42,4 @@ if ! cmp "$dir/run64/retalv.cfg" "$dir/run32/retalv.cfg"; then
   diff "$dir/run64/retalv.cfg" "$dir/run32/retalv.cfg" || true
   exit 1
 fi
-echo "crossbuild: demos play across the builds and retalv.cfg is the same"
+echo "crossbuild: demos play across the builds, savegames are refused across them and retalv.cfg is the same"

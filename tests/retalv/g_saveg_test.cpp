@@ -364,3 +364,44 @@ TEST_F(TalvSaveTest, DamagedMapObjectsEndInTheSystemsError)
     SetUp();
   }
 }
+
+// A savegame is the build's own memory image: the records of the 64-bit
+// build are not those of the 32-bit one, though both carry "TalvVer 203".
+// CI's cross-build step sets VORN_CROSS_DIR: CrossBuildSave leaves this
+// build's savegame there under its pointer width, CrossBuildLoadOther
+// finds the other width's refused with the loader's error.
+namespace {
+
+std::string CrossSave(bool other)
+{
+  int bits = (int)sizeof(void *) * 8;
+  if (other)
+    bits = bits == 64 ? 32 : 64;
+  return std::string(getenv("VORN_CROSS_DIR")) + "/save" + std::to_string(bits) + ".dsg";
+}
+
+}  // namespace
+
+TEST_F(TalvSaveTest, CrossBuildSave)
+{
+  if (!getenv("VORN_CROSS_DIR"))
+    GTEST_SKIP() << "VORN_CROSS_DIR names no directory";
+  open_saves(saved_wad());
+  start_level(SAVE_TIC);
+  save(0);
+  Bytes f = ReadBytes(slot_file(0));
+  ASSERT_FALSE(f.empty());
+  WriteBytes(CrossSave(false), f);
+}
+
+TEST_F(TalvSaveTest, CrossBuildLoadOther)
+{
+  if (!getenv("VORN_CROSS_DIR"))
+    GTEST_SKIP() << "VORN_CROSS_DIR names no directory";
+  Bytes other = ReadBytes(CrossSave(true));
+  ASSERT_FALSE(other.empty()) << "no savegame of the other build in " << getenv("VORN_CROSS_DIR");
+  open_saves(saved_wad());
+  start_level(SAVE_TIC);
+  WriteBytes(slot_file(0), other);
+  EXPECT_EXIT(load(0), testing::ExitedWithCode(255), "Bad savegame");
+}
