@@ -10,7 +10,8 @@
 // - A rectangle or block that leaves the screen is refused: fatal in the
 //   build with range checks (as the shared engine's messages), dropped in
 //   the other, so nothing outside a screen is written or read. A block
-//   read (V_GetBlock) is never fatal.
+//   read (V_GetBlock) is refused by the same test and message as a block
+//   drawn.
 #include <string.h>
 
 #include <vorntype.h>
@@ -150,8 +151,11 @@ void V_DrawBlock(int x, int y, int scrn, int width, int height, const byte *src)
 
 void V_GetBlock(int x, int y, int scrn, int width, int height, byte *dest)
 {
-  if (!RectOnScreen(x, y, width, height, scrn))
+  if (!RectOnScreen(x, y, width, height, scrn)) {
+    if (RANGECHECK)
+      I_Error("Bad V_DrawBlock");
     return;
+  }
   const byte *src = screens[scrn] + y * SCREENWIDTH + x;
   for (int row = 0; row < height; row++, src += SCREENWIDTH, dest += width)
     memcpy(dest, src, width);

@@ -152,9 +152,8 @@ TEST_F(RetalvScreens, TranslatedPicturesPassEveryPixelThroughTheirTable)
 }
 
 // Rectangles and blocks on the screen are copied; off it they are refused:
-// fatal with "Bad V_CopyRect" and "Bad V_DrawBlock" where the build has
-// range checks, dropped otherwise; a block read off the screen is dropped
-// in every build.
+// fatal with "Bad V_CopyRect" and "Bad V_DrawBlock" (for a block drawn or
+// read) where the build has range checks, dropped otherwise.
 TEST_F(RetalvScreens, RectanglesOffTheScreenAreRefused)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -184,6 +183,14 @@ TEST_F(RetalvScreens, RectanglesOffTheScreenAreRefused)
        static const byte b[4] = {};
        V_DrawBlock(0, 0, 0, -2, 2, b);
      }, "Bad V_DrawBlock"},
+    {"a block read one column past the right edge", [] {
+       static byte b[6];
+       V_GetBlock(318, 198, 0, 3, 2, b);
+     }, "Bad V_DrawBlock"},
+    {"a block read from a screen that does not exist", [] {
+       static byte b[6];
+       V_GetBlock(0, 0, NUMSCREENS, 3, 2, b);
+     }, "Bad V_DrawBlock"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -195,9 +202,12 @@ TEST_F(RetalvScreens, RectanglesOffTheScreenAreRefused)
       EXPECT_EQ(buffer, before);
     }
   }
-  byte untouched[6] = {9, 9, 9, 9, 9, 9};
-  V_GetBlock(318, 198, 0, 3, 2, untouched);
-  V_GetBlock(0, 0, NUMSCREENS, 3, 2, untouched);
-  for (byte b : untouched)
-    EXPECT_EQ(b, 9);
+  if (!RANGECHECK) {
+    // nothing is read into the destination either
+    byte untouched[6] = {9, 9, 9, 9, 9, 9};
+    V_GetBlock(318, 198, 0, 3, 2, untouched);
+    V_GetBlock(0, 0, NUMSCREENS, 3, 2, untouched);
+    for (byte b : untouched)
+      EXPECT_EQ(b, 9);
+  }
 }
