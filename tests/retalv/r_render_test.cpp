@@ -27,53 +27,9 @@
 #include <r_things.h>
 #include <v_video.h>
 #include <vornchecks.h>
+#include "render_level.h"
 
 namespace {
-
-// Solid colours of the minimal IWAD's wall patch and flats.
-const int WALL = 100, FLOOR = 96, CEIL = 64, SKY = 200;
-
-struct View {
-  std::vector<byte> pixels;
-  byte *saved;
-  View() : pixels(SCREENWIDTH * SCREENHEIGHT, 0), saved(screens[0]) { screens[0] = pixels.data(); }
-  ~View() { screens[0] = saved; }
-  byte at(int x, int y) const { return pixels[y * SCREENWIDTH + x]; }
-};
-
-// Loads a level as MAP01 over the minimal IWAD, sets up a full-screen view
-// from player 1's start, lets `before` change the state, and draws a frame.
-void RenderLevel(const vornfix::Level &level, const vornfix::Wad &extra = vornfix::Wad(),
-                 const std::function<void(player_t *)> &before = nullptr)
-{
-  byte *const screen = screens[0];
-  levelload::reset_engine();
-  screens[0] = screen;
-  I_GetTime = I_GetTime_RealTime;   // the frame polls the tic exchange
-  playeringame[0] = true;
-  vornfix::IwadOptions opt;
-  opt.sounds = false;
-  vornfix::Wad wad = vornfix::minimal_iwad(opt);
-  wad.append(vornfix::map_pwad("MAP01", level));
-  wad.append(extra);
-  levelload::open_file(wad);
-  general_translucency = 1;
-  R_Init();
-  P_Init();
-  skyflatnum = R_FlatNumForName(SKYFLATNAME);
-  skytexture = R_TextureNumForName("SKY1");
-  P_SetupLevel(1, 1, 0, sk_medium);
-  player_t *p = &players[0];
-  ASSERT_NE(p->mo, nullptr);
-  p->viewz = p->mo->z + 41 * FRACUNIT;
-  // no weapon overlays unless a case asks for them
-  p->psprites[0].state = p->psprites[1].state = nullptr;
-  R_SetViewSize(11);
-  R_ExecuteSetViewSize();
-  if (before)
-    before(p);
-  R_RenderPlayerView(p);
-}
 
 struct Band {
   int from, to;   // rows, inclusive
@@ -85,14 +41,6 @@ void ExpectBands(const View &v, int x, const std::vector<Band> &bands)
   for (const Band &b : bands)
     for (int y = b.from; y <= b.to; y++)
       ASSERT_EQ(v.at(x, y), b.colour) << "row " << y;
-}
-
-// The colour inside a sprite placeholder (16 x 24, offsets 8 and 24).
-int SpriteColour(const char *lump)
-{
-  vornfix::IwadOptions opt;
-  opt.sounds = false;
-  return vornfix::read_picture(vornfix::minimal_iwad(opt).get(lump)).at(8, 12);
 }
 
 struct RetalvRender : testing::Test {
