@@ -1,5 +1,6 @@
 // Menu engine and the main menus: big-font menus, message boxes, savegame
 // descriptions, the hot keys of play, and the small-font text routines.
+// The records it walks are the menu tree's (m_menutree.h).
 //
 // A menu is a record of lines; the cursor `itemOn` rests only on lines
 // whose status is not -1, and every walk over the lines is bounded by the
@@ -23,6 +24,7 @@
 #include <i_system.h>
 #include <i_video.h>
 #include <m_menu.h>
+#include <m_menutree.h>
 #include <m_misc.h>
 #include <m_setup.h>
 #include <r_data.h>
@@ -151,8 +153,7 @@ int M_StringHeight(const char *string)
 // ---------------------------------------------------------------------------
 // Drawing
 
-// Draws a picture by name on screen 0; one the data lacks is left out.
-static void M_DrawPic(int x, int y, const char *name)
+void M_DrawPic(int x, int y, const char *name)
 {
   int lump = W_CheckNumForName(name);
   if (lump >= 0)
@@ -178,32 +179,6 @@ void M_DrawEmptyCell(menu_t *menu, int item)
 void M_DrawSelCell(menu_t *menu, int item)
 {
   M_DrawPic(menu->x - 10, menu->y + item * 16 - 1, "M_CELL2");
-}
-
-void M_DrawBackground(const char *patchname, byte *back_dest)
-{
-  const int lump = firstflat + R_FlatNumForName(patchname);
-  if (W_LumpLength(lump) < 64 * 64)
-    I_Error("M_DrawBackground: flat %.8s holds %d bytes, not 4096", patchname, W_LumpLength(lump));
-  const byte *src = (const byte *)W_CacheLumpNum(lump, PU_CACHE);
-
-  if (!hires) {
-    for (int y = 0; y < SCREENHEIGHT; y++) {
-      const byte *row = src + (y & 63) * 64;
-      byte *dest = back_dest + y * SCREENWIDTH;
-      for (int x = 0; x < SCREENWIDTH; x += 64)
-        memcpy(dest + x, row, 64);
-    }
-    return;
-  }
-  // every flat pixel fills a 2x2 block of the doubled buffer
-  const int width = SCREENWIDTH * 2;
-  for (int y = 0; y < SCREENHEIGHT * 2; y++) {
-    const byte *row = src + ((y >> 1) & 63) * 64;
-    byte *dest = back_dest + y * width;
-    for (int x = 0; x < width; x++)
-      dest[x] = row[(x >> 1) & 63];
-  }
 }
 
 void M_ResetTranslucency(void)
@@ -263,178 +238,6 @@ static const char *M_FormatPrompt(const char *prompt, const char *builtin, const
 
 // ---------------------------------------------------------------------------
 // The menus
-
-static void M_NewGame(int choice);
-static void M_Episode(int choice);
-static void M_ChooseSkill(int choice);
-static void M_LoadSelect(int choice);
-static void M_SaveSelect(int choice);
-static void M_Options(int choice);
-static void M_Setup(int choice);
-static void M_ChangeSensitivity(int choice);
-static void M_Sound(int choice);
-static void M_SfxVol(int choice);
-static void M_MusicVol(int choice);
-static void M_MouseHoriz(int choice);
-static void M_MouseVert(int choice);
-static void M_ReadThis(int choice);
-static void M_ReadThis2(int choice);
-static void M_FinishReadThis(int choice);
-static void M_CloseHelpScreen(int choice);
-static void M_ExtHelp(int choice);
-static void M_ExtHelpNextScreen(int choice);
-
-static void M_DrawMainMenu(void);
-static void M_DrawEpisode(void);
-static void M_DrawNewGame(void);
-static void M_DrawLoad(void);
-static void M_DrawSave(void);
-static void M_DrawOptions(void);
-static void M_DrawSound(void);
-static void M_DrawMouse(void);
-static void M_DrawSetup(void);
-static void M_DrawReadThis1(void);
-static void M_DrawReadThis2(void);
-static void M_DrawHelp(void);
-static void M_DrawExtHelp(void);
-
-// Lines of the main menu, in the stored order (M_ResetMenu reorders them).
-enum { newgame, loadgame, savegame, options, readthis, quitvorn, main_end };
-
-static menuitem_t MainMenu[] = {
-  {1, "M_NGAME",  M_NewGame,   'n'},
-  {1, "M_LOADG",  M_LoadGame,  'l'},
-  {1, "M_SAVEG",  M_SaveGame,  's'},
-  {1, "M_OPTION", M_Options,   'o'},
-  {1, "M_RDTHIS", M_ReadThis,  'r'},
-  {1, "M_QUITG",  M_QuitVORN,  'q'},
-};
-menu_t MainDef = {main_end, nullptr, MainMenu, M_DrawMainMenu, 97, 64, 0};
-
-static menuitem_t EpisodeMenu[] = {
-  {1, "M_EPI1", M_Episode, 'k'},
-  {1, "M_EPI2", M_Episode, 't'},
-  {1, "M_EPI3", M_Episode, 'i'},
-  {1, "M_EPI4", M_Episode, 't'},
-};
-static menu_t EpiDef = {4, &MainDef, EpisodeMenu, M_DrawEpisode, 48, 63, 0};
-
-static menuitem_t NewGameMenu[] = {
-  {1, "M_JKILL", M_ChooseSkill, 'i'},
-  {1, "M_ROUGH", M_ChooseSkill, 'h'},
-  {1, "M_HURT",  M_ChooseSkill, 'h'},
-  {1, "M_ULTRA", M_ChooseSkill, 'u'},
-  {1, "M_NMARE", M_ChooseSkill, 'n'},
-};
-static menu_t NewDef = {5, &EpiDef, NewGameMenu, M_DrawNewGame, 48, 63, 2};
-
-static menuitem_t ReadMenu1[]   = {{1, "", M_ReadThis2,         0}};
-static menuitem_t ReadMenu2[]   = {{1, "", M_FinishReadThis,    0}};
-static menuitem_t KeyHelpMenu[] = {{1, "", M_CloseHelpScreen,   0}};
-static menuitem_t ExtHelpMenu[] = {{1, "", M_ExtHelpNextScreen, 0}};
-static menu_t ReadDef1   = {1, &MainDef,    ReadMenu1,   M_DrawReadThis1, 330, 175, 0};
-static menu_t ReadDef2   = {1, &ReadDef1,   ReadMenu2,   M_DrawReadThis2, 330, 175, 0};
-static menu_t KeyHelpDef = {1, &KeyHelpDef, KeyHelpMenu, M_DrawHelp,      330, 175, 0};
-static menu_t ExtHelpDef = {1, &ReadDef1,   ExtHelpMenu, M_DrawExtHelp,   330, 181, 0};
-
-menuitem_t LoadMenu[8] = {
-  {1, "", M_LoadSelect, '1'},
-  {1, "", M_LoadSelect, '2'},
-  {1, "", M_LoadSelect, '3'},
-  {1, "", M_LoadSelect, '4'},
-  {1, "", M_LoadSelect, '5'},
-  {1, "", M_LoadSelect, '6'},
-  {1, "", M_LoadSelect, '7'},
-  {1, "", M_LoadSelect, '8'},
-};
-menu_t LoadDef = {8, &MainDef, LoadMenu, M_DrawLoad, 80, 34, 0};
-
-static menuitem_t SaveMenu[8] = {
-  {1, "", M_SaveSelect, '1'},
-  {1, "", M_SaveSelect, '2'},
-  {1, "", M_SaveSelect, '3'},
-  {1, "", M_SaveSelect, '4'},
-  {1, "", M_SaveSelect, '5'},
-  {1, "", M_SaveSelect, '6'},
-  {1, "", M_SaveSelect, '7'},
-  {1, "", M_SaveSelect, '8'},
-};
-menu_t SaveDef = {8, &MainDef, SaveMenu, M_DrawSave, 80, 34, 0};
-
-// Lines of the options menu that its drawer decorates.
-enum { opt_general, opt_setup, opt_endgame, opt_messages, opt_scrnsize, opt_scrnsize_gap,
-       opt_mousesens, opt_soundvol, opt_end };
-
-static menuitem_t OptionsMenu[] = {
-  { 1, "M_GENERL", M_GeneralSetup,      'g'},
-  { 1, "M_SETUP",  M_Setup,             's'},
-  { 1, "M_ENDGAM", M_EndGame,           'e'},
-  { 1, "M_MESSG",  M_ChangeMessages,    'm'},
-  { 2, "M_SCRNSZ", M_SizeDisplay,       's'},
-  {-1, "",         nullptr,             0  },
-  { 1, "M_MSENS",  M_ChangeSensitivity, 'm'},
-  { 1, "M_SVOL",   M_Sound,             's'},
-};
-menu_t OptionsDef = {opt_end, &MainDef, OptionsMenu, M_DrawOptions, 60, 37, 0};
-
-enum { sfx_vol, sfx_vol_gap, music_vol, music_vol_gap, sound_end };
-
-static menuitem_t SoundMenu[] = {
-  { 2, "M_SFXVOL", M_SfxVol,   's'},
-  {-1, "",         nullptr,    0  },
-  { 2, "M_MUSVOL", M_MusicVol, 'm'},
-  {-1, "",         nullptr,    0  },
-};
-menu_t SoundDef = {sound_end, &OptionsDef, SoundMenu, M_DrawSound, 80, 64, 0};
-
-enum { mouse_horiz, mouse_horiz_gap, mouse_vert, mouse_vert_gap, mouse_end };
-
-static menuitem_t MouseMenu[] = {
-  { 2, "M_HORSEN", M_MouseHoriz, 'h'},
-  {-1, "",         nullptr,      0  },
-  { 2, "M_VERSEN", M_MouseVert,  'v'},
-  {-1, "",         nullptr,      0  },
-};
-static menu_t MouseDef = {mouse_end, &OptionsDef, MouseMenu, M_DrawMouse, 60, 64, 0};
-
-static menuitem_t SetupMenu[] = {
-  {1, "M_COMPAT", M_CompatSetup, 'p'},
-  {1, "M_KEYBND", M_KeyBindings, 'k'},
-  {1, "M_WEAP",   M_Weapons,     'w'},
-  {1, "M_STAT",   M_StatusBar,   's'},
-  {1, "M_AUTO",   M_Automap,     'a'},
-  {1, "M_ENEM",   M_Enemy,       'e'},
-  {1, "M_MESS",   M_Messages,    'm'},
-  {1, "M_CHAT",   M_ChatStrings, 'c'},
-};
-menu_t SetupDef = {8, &OptionsDef, SetupMenu, M_DrawSetup, 59, 37, 0};
-
-// Every record M_Init changes, with room for the values it starts from, so
-// that each start (a program starts once, tests many times) sees the same.
-struct menu_record_t {
-  void   *data;
-  size_t  size;
-};
-static const menu_record_t menu_records[] = {
-  {MainMenu,    sizeof MainMenu},    {&MainDef,    sizeof MainDef},
-  {EpisodeMenu, sizeof EpisodeMenu}, {&EpiDef,     sizeof EpiDef},
-  {NewGameMenu, sizeof NewGameMenu}, {&NewDef,     sizeof NewDef},
-  {ReadMenu1,   sizeof ReadMenu1},   {&ReadDef1,   sizeof ReadDef1},
-  {ReadMenu2,   sizeof ReadMenu2},   {&ReadDef2,   sizeof ReadDef2},
-  {KeyHelpMenu, sizeof KeyHelpMenu}, {&KeyHelpDef, sizeof KeyHelpDef},
-  {ExtHelpMenu, sizeof ExtHelpMenu}, {&ExtHelpDef, sizeof ExtHelpDef},
-  {LoadMenu,    sizeof LoadMenu},    {&LoadDef,    sizeof LoadDef},
-  {SaveMenu,    sizeof SaveMenu},    {&SaveDef,    sizeof SaveDef},
-  {OptionsMenu, sizeof OptionsMenu}, {&OptionsDef, sizeof OptionsDef},
-  {SoundMenu,   sizeof SoundMenu},   {&SoundDef,   sizeof SoundDef},
-  {MouseMenu,   sizeof MouseMenu},   {&MouseDef,   sizeof MouseDef},
-  {SetupMenu,   sizeof SetupMenu},   {&SetupDef,   sizeof SetupDef},
-};
-
-// The menus whose line pictures M_Init checks.
-static menu_t *const picture_menus[] = {
-  &MainDef, &EpiDef, &NewDef, &OptionsDef, &SoundDef, &MouseDef, &SetupDef,
-};
 
 // Texts of the quit question: entry 0 (the patchable QUITMSG) for other
 // languages, then the pleas chosen by the game time.
@@ -520,7 +323,7 @@ void M_StopMessage(void)
 // ---------------------------------------------------------------------------
 // New game
 
-static void M_NewGame(int choice)
+void M_NewGame(int choice)
 {
   if (netgame && !demoplayback) {
     M_StartMessage(s_NEWGAME, nullptr, false);
@@ -533,7 +336,7 @@ static void M_NewGame(int choice)
   M_SetupNextMenu(gamemode == commercial ? &NewDef : &EpiDef);
 }
 
-static void M_Episode(int choice)
+void M_Episode(int choice)
 {
   if (gamemode == registered && choice > 2)
     choice = 0;
@@ -550,7 +353,7 @@ static void M_VerifyNightmare(int ch)
   M_ClearMenus();
 }
 
-static void M_ChooseSkill(int choice)
+void M_ChooseSkill(int choice)
 {
   if (choice == sk_nightmare) {
     M_StartMessage(s_NIGHTMARE, M_VerifyNightmare, true);
@@ -578,7 +381,7 @@ void M_LoadGame(int choice)
   M_ReadSaveStrings();
 }
 
-static void M_LoadSelect(int choice)
+void M_LoadSelect(int choice)
 {
   char name[PATH_MAX + 1];
   G_SaveGameName(name, sizeof name, choice);
@@ -604,7 +407,7 @@ void M_SaveGame(int choice)
   M_ReadSaveStrings();
 }
 
-static void M_SaveSelect(int choice)
+void M_SaveSelect(int choice)
 {
   char *s = savegamestrings[choice];
   s[SAVESTRINGSIZE - 1] = 0;
@@ -680,22 +483,22 @@ void M_QuickLoad(void)
 // ---------------------------------------------------------------------------
 // Options
 
-static void M_Options(int choice)
+void M_Options(int choice)
 {
   M_SetupNextMenu(&OptionsDef);
 }
 
-static void M_Setup(int choice)
+void M_Setup(int choice)
 {
   M_SetupNextMenu(&SetupDef);
 }
 
-static void M_Sound(int choice)
+void M_Sound(int choice)
 {
   M_SetupNextMenu(&SoundDef);
 }
 
-static void M_ChangeSensitivity(int choice)
+void M_ChangeSensitivity(int choice)
 {
   M_SetupNextMenu(&MouseDef);
 }
@@ -736,12 +539,12 @@ static int M_VolumeStep(int volume, int choice)
   return volume < 15 ? volume + 1 : 15;
 }
 
-static void M_SfxVol(int choice)
+void M_SfxVol(int choice)
 {
   S_SetSfxVolume(M_VolumeStep(snd_SfxVolume, choice));
 }
 
-static void M_MusicVol(int choice)
+void M_MusicVol(int choice)
 {
   S_SetMusicVolume(M_VolumeStep(snd_MusicVolume, choice));
 }
@@ -756,12 +559,12 @@ static void M_Mouse(int choice, int *sens)
     ++*sens;
 }
 
-static void M_MouseHoriz(int choice)
+void M_MouseHoriz(int choice)
 {
   M_Mouse(choice, &mouseSensitivity_horiz);
 }
 
-static void M_MouseVert(int choice)
+void M_MouseVert(int choice)
 {
   M_Mouse(choice, &mouseSensitivity_vert);
 }
@@ -789,22 +592,22 @@ void M_EndGame(int choice)
 // ---------------------------------------------------------------------------
 // Read-this, help and credits
 
-static void M_ReadThis(int choice)
+void M_ReadThis(int choice)
 {
   M_SetupNextMenu(&ReadDef1);
 }
 
-static void M_ReadThis2(int choice)
+void M_ReadThis2(int choice)
 {
   M_SetupNextMenu(&ReadDef2);
 }
 
-static void M_FinishReadThis(int choice)
+void M_FinishReadThis(int choice)
 {
   M_SetupNextMenu(&MainDef);
 }
 
-static void M_CloseHelpScreen(int choice)
+void M_CloseHelpScreen(int choice)
 {
   M_SetupNextMenu(&MainDef);
 }
@@ -815,7 +618,7 @@ static void M_ExtHelp(int choice)
   M_SetupNextMenu(&ExtHelpDef);
 }
 
-static void M_ExtHelpNextScreen(int choice)
+void M_ExtHelpNextScreen(int choice)
 {
   if (++extended_help_index > extended_help_count) {
     extended_help_index = 1;
@@ -900,17 +703,17 @@ void M_QuitVORN(int choice)
 // ---------------------------------------------------------------------------
 // Drawers
 
-static void M_DrawMainMenu(void)
+void M_DrawMainMenu(void)
 {
   M_DrawPic(94, 2, "M_VORN");
 }
 
-static void M_DrawEpisode(void)
+void M_DrawEpisode(void)
 {
   M_DrawPic(54, 38, "M_EPISOD");
 }
 
-static void M_DrawNewGame(void)
+void M_DrawNewGame(void)
 {
   M_DrawPic(96, 14, "M_NEWG");
   M_DrawPic(54, 38, "M_SKILL");
@@ -935,13 +738,13 @@ static void M_DrawSlots(const menu_t *menu)
   }
 }
 
-static void M_DrawLoad(void)
+void M_DrawLoad(void)
 {
   M_DrawPic(72, 8, "M_LOADG");
   M_DrawSlots(&LoadDef);
 }
 
-static void M_DrawSave(void)
+void M_DrawSave(void)
 {
   M_DrawPic(72, 8, "M_SAVEG");
   M_DrawSlots(&SaveDef);
@@ -951,22 +754,14 @@ static void M_DrawSave(void)
   }
 }
 
-static void M_DrawOptions(void)
-{
-  static const char msgNames[2][9] = {"M_MSGOFF", "M_MSGON"};
-  M_DrawPic(108, 15, "M_OPTTTL");
-  M_DrawPic(OptionsDef.x + 120, OptionsDef.y + 16 * opt_messages, msgNames[showMessages != 0]);
-  M_DrawThermo(OptionsDef.x, OptionsDef.y + 16 * opt_scrnsize_gap, 9, screenSize);
-}
-
-static void M_DrawSound(void)
+void M_DrawSound(void)
 {
   M_DrawPic(60, 38, "M_SVOL");
   M_DrawThermo(SoundDef.x, SoundDef.y + 16 * sfx_vol_gap, 16, snd_SfxVolume);
   M_DrawThermo(SoundDef.x, SoundDef.y + 16 * music_vol_gap, 16, snd_MusicVolume);
 }
 
-static void M_DrawMouse(void)
+void M_DrawMouse(void)
 {
   M_DrawPic(60, 38, "M_MSENS");
   int h = mouseSensitivity_horiz < 0 ? 0 : mouseSensitivity_horiz > 23 ? 23 : mouseSensitivity_horiz;
@@ -975,7 +770,7 @@ static void M_DrawMouse(void)
   M_DrawThermo(MouseDef.x, MouseDef.y + 16 * mouse_vert_gap, 24, v);
 }
 
-static void M_DrawSetup(void)
+void M_DrawSetup(void)
 {
   M_DrawPic(124, 15, "M_SETUP");
 }
@@ -990,32 +785,14 @@ void M_DrawCreditScreen(void)
   M_DrawScreenItems(cred_settings);
 }
 
-static void M_DrawReadThis1(void)
-{
-  inhelpscreens = true;
-  if (gamemode == shareware)
-    M_DrawPic(0, 0, "HELP2");
-  else
-    M_DrawCreditScreen();
-}
-
-static void M_DrawReadThis2(void)
-{
-  inhelpscreens = true;
-  if (gamemode == shareware)
-    M_DrawCreditScreen();
-  else
-    M_DrawPic(0, 0, "CREDIT");
-}
-
-static void M_DrawHelp(void)
+void M_DrawHelp(void)
 {
   inhelpscreens = true;
   M_DrawBackground("FLOOR4_6", screens[0]);
   M_DrawScreenItems(helpstrings);
 }
 
-static void M_DrawExtHelp(void)
+void M_DrawExtHelp(void)
 {
   char name[9];
   inhelpscreens = true;
@@ -1189,7 +966,7 @@ static boolean M_HotKey(int ch)
   }
   if (ch == key_help) {
     M_StartControlPanel();
-    currentMenu = &KeyHelpDef;
+    currentMenu = M_HelpKeyMenu();
     itemOn = 0;
     S_StartSound(nullptr, sfx_swtchn);
     return true;
@@ -1269,10 +1046,10 @@ static boolean M_HotKey(int ch)
     }
     return true;
   }
-  if (ch == key_setup) {
+  if (ch == key_setup && M_SetupKeyMenu()) {
     M_StartControlPanel();
     S_StartSound(nullptr, sfx_swtchn);
-    M_SetupNextMenu(&SetupDef);
+    M_SetupNextMenu(M_SetupKeyMenu());
     return true;
   }
   if (ch == key_escape) {
@@ -1475,18 +1252,25 @@ static void M_CheckMenuPictures(menu_t *menu)
 // The records as the program is built with them, copied before any code
 // runs (the tables are constant data until then), so that a line turned
 // round by M_ResetMenu before the first start does not become the norm.
+static const struct { const menu_record_t *records; size_t count; } menu_record_lists[] = {
+  {menu_records, menu_record_count}, {option_records, option_record_count},
+};
 static const std::vector<std::vector<byte>> menu_records_built = [] {
   std::vector<std::vector<byte>> v;
-  for (const menu_record_t &r : menu_records)
-    v.emplace_back((const byte *)r.data, (const byte *)r.data + r.size);
+  for (const auto &list : menu_record_lists)
+    for (size_t i = 0; i < list.count; i++) {
+      const byte *data = (const byte *)list.records[i].data;
+      v.emplace_back(data, data + list.records[i].size);
+    }
   return v;
 }();
 
 void M_Init(void)
 {
-  const size_t nrecords = sizeof menu_records / sizeof *menu_records;
-  for (size_t i = 0; i < nrecords; i++)
-    memcpy(menu_records[i].data, menu_records_built[i].data(), menu_records[i].size);
+  size_t built = 0;
+  for (const auto &list : menu_record_lists)
+    for (size_t i = 0; i < list.count; i++)
+      memcpy(list.records[i].data, menu_records_built[built++].data(), list.records[i].size);
 
   M_InitDefaults();
 
@@ -1534,8 +1318,10 @@ void M_Init(void)
     break;
   }
 
-  for (menu_t *menu : picture_menus)
-    M_CheckMenuPictures(menu);
+  for (size_t i = 0; i < picture_menu_count; i++)
+    M_CheckMenuPictures(picture_menus[i]);
+  for (size_t i = 0; i < option_picture_count; i++)
+    M_CheckMenuPictures(option_picture_menus[i]);
   itemOn = currentMenu->lastOn;
 
   M_ResetMenu();
