@@ -32,11 +32,5 @@ int M_GetKeyString(int key, int position)
       if (k.code == key)
         snprintf(name, sizeof name, "%s", k.name);
   }
-  if (position < 0)
-    position = 0;
-  if (position >= (int)sizeof menu_buffer)
-    position = (int)sizeof menu_buffer - 1;
-  int n = snprintf(menu_buffer + position, sizeof menu_buffer - position, "%s", name);
-  position += n;
-  return position < (int)sizeof menu_buffer ? position : (int)sizeof menu_buffer - 1;
+  return M_AppendMenuText(name, position);
 }

@@ -27,6 +27,7 @@
 #include <m_menutree.h>
 #include <m_misc.h>
 #include <m_setup.h>
+#include <p_feature.h>
 #include <r_data.h>
 #include <r_main.h>
 #include <s_sound.h>
@@ -679,7 +680,7 @@ static void M_QuitResponse(int ch)
 {
   if (ch != 'y')
     return;
-  if ((!netgame || demoplayback) && !nosfxparm && snd_card) {
+  if ((!netgame || demoplayback) && !nosfxparm && (snd_card || !M_QuitSoundNeedsDevice())) {
     const int *sounds = gamemode == commercial ? quitsounds2 : quitsounds;
     S_StartSound(nullptr, sounds[(gametic >> 2) & 7]);
     I_WaitVBL(105);
@@ -1325,6 +1326,8 @@ void M_Init(void)
   itemOn = currentMenu->lastOn;
 
   M_ResetMenu();
-  M_InitHelpScreen();
-  M_InitExtendedHelp();
+  if (M_InstallsHelpPages()) {
+    M_InitHelpScreen();
+    M_InitExtendedHelp();
+  }
 }

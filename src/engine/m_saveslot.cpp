@@ -1,5 +1,6 @@
 // Savegame slots for the menus: each slot's description read from its
 // file, and the question asked before a savegame of other data is loaded.
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -17,7 +18,7 @@ static char *forcedloadmsg;
 void M_ReadSaveStrings(void)
 {
   for (int i = 0; i < SAVESLOTS; i++) {
-    char name[4096];
+    char name[PATH_MAX + 1];
     G_SaveGameName(name, sizeof name, i);
     char *s = savegamestrings[i];
     memset(s, 0, SAVESTRINGSIZE);

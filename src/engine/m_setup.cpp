@@ -210,6 +210,17 @@ static int TextWidth(const char *s, int n)
   return w + 1;
 }
 
+int M_AppendMenuText(const char *text, int position)
+{
+  if (position < 0)
+    position = 0;
+  if (position >= (int)sizeof menu_buffer)
+    position = (int)sizeof menu_buffer - 1;
+  int n = snprintf(menu_buffer + position, sizeof menu_buffer - position, "%s", text);
+  position += n;
+  return position < (int)sizeof menu_buffer ? position : (int)sizeof menu_buffer - 1;
+}
+
 int M_GetPixelWidth(const char *text)
 {
   return TextWidth(text, (int)strlen(text));

@@ -108,5 +108,8 @@ void M_DrawMenuString(int x, int y, int colour);
 // Writes the name of key code `key` into menu_buffer at `position`;
 // returns the new length (m_setupitems: a program names its keys there).
 int  M_GetKeyString(int key, int position);
+// Writes text into menu_buffer at `position` (held inside the buffer), cut
+// at the buffer's end; returns the new length.
+int  M_AppendMenuText(const char *text, int position);
 
 #endif

@@ -105,6 +105,12 @@ inline boolean R_HomFlashes() { return flashing_hom != 0; }
 // The automap's: the number shown beside the first mark.
 constexpr int AM_FirstMarkNumber() { return 0; }
 
+// The menus': whether M_Init hides the key list's rows an edition lacks and
+// lets the last read-this page lead on to "HELPnn" pages; whether the quit
+// sound and its wait need an open sound device.
+constexpr boolean M_InstallsHelpPages()    { return true; }
+constexpr boolean M_QuitSoundNeedsDevice() { return true; }
+
 inline boolean P_HasIntFlag(const mobj_t *mo, int f) { return (mo->intflags & f) != 0; }
 inline int     P_IntFlags(const mobj_t *mo)          { return mo->intflags; }
 inline void    P_SetIntFlag(mobj_t *mo, int f)       { mo->intflags |= f; }

@@ -82,6 +82,12 @@ constexpr boolean R_HomFlashes() { return true; }
 // The automap numbers its marks from 1.
 constexpr int AM_FirstMarkNumber() { return 1; }
 
+// The menus install no help pages: the key list keeps every row in every
+// edition and the read-this pages never lead on; the quit sound is asked
+// for, and waited for, without asking whether a sound device is open.
+constexpr boolean M_InstallsHelpPages()    { return false; }
+constexpr boolean M_QuitSoundNeedsDevice() { return false; }
+
 // The shared engine's internal flags, named so the shared tests of them
 // compile; no object ever has one.
 enum {

@@ -30,8 +30,10 @@
 #include <m_argv.h>
 #include <m_cheat.h>
 #include <m_defaults.h>
+#include <m_menu.h>
 #include <m_misc.h>
 #include <m_random.h>
+#include <m_setup.h>
 #include <am_map.h>
 #include <p_enemy.h>
 #include <p_local.h>
@@ -144,6 +146,14 @@ void take_copy()
   KEEP(colormaps); KEEP(numcolormaps); KEEP(firstcolormaplump); KEEP(lastcolormaplump);
   KEEP(main_tranmap); KEEP(sprites); KEEP(numsprites);
   KEEP(skyflatnum); KEEP(skytexture); KEEP(skytexturemid);
+  // the menus and the open setup screen
+  KEEP(currentMenu); KEEP(itemOn); KEEP(quickSaveSlot);
+  KEEP(setup_active); KEEP(set_keybnd_active); KEEP(set_weapon_active); KEEP(set_status_active);
+  KEEP(set_auto_active); KEEP(set_enemy_active); KEEP(set_mess_active); KEEP(set_chat_active);
+  KEEP(set_general_screen_active); KEEP(setup_screen); KEEP(current_setup_menu);
+  KEEP(set_menu_itemon); KEEP(mult_screens_index); KEEP(setup_select); KEEP(setup_gather);
+  KEEP(colorbox_active); KEEP(chat_string_buffer); KEEP(default_verify);
+  KEEP(warning_about_changes); KEEP(print_warning_about_changes);
   // the fonts, pictures of the heap
   KEEP(hu_font); KEEP(hu_font2); KEEP(hu_fontk); KEEP(hu_msgbg);
   // the command line
