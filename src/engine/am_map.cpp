@@ -58,12 +58,6 @@ int f_w, f_h;
 struct mline_t {
   mpoint_t a, b;
 };
-struct fpoint_t {
-  int x, y;
-};
-struct fline_t {
-  fpoint_t a, b;
-};
 
 #define R_ARROW 1198372  // 8 * 16 / 7 units
 static const mline_t player_arrow[] = {
@@ -131,7 +125,7 @@ static int bigstate;
 static boolean stopped = true;
 static int lastlevel = -1, lastepisode = -1, lasthires = -1;
 static patch_t *marknums[10];
-static int fuck_count;
+static int refused_lines;   // lines the plotter left out
 
 // Map length to frame pixels, 64-bit so a length across the whole level
 // at the largest scale still fits.
@@ -376,6 +370,7 @@ void AM_Shutdown(void)
   bigstate = 0;
   m_paninc.x = m_paninc.y = 0;
   mtof_zoommul = ftom_zoommul = FRACUNIT;
+  refused_lines = 0;
 }
 
 void AM_Start(void)
@@ -615,14 +610,14 @@ static boolean AM_clipMline(const mline_t *ml, fline_t *fl)
   return true;
 }
 
-static void AM_drawFline(const fline_t *fl, int colour)
+void AM_drawFline(const fline_t *fl, int colour)
 {
   if (fl->a.x < 0 || fl->a.x >= f_w || fl->a.y < 0 || fl->a.y >= f_h || fl->b.x < 0 ||
       fl->b.x >= f_w || fl->b.y < 0 || fl->b.y >= f_h) {
     // The clipper keeps lines inside the frame: one that is not is left
     // out, and counted where range checks are on.
     if (RANGECHECK)
-      fprintf(stderr, "fuck %d \r", fuck_count++);
+      AM_ReportRefusedLine(refused_lines++);
     return;
   }
   const int dx = fl->b.x - fl->a.x, dy = fl->b.y - fl->a.y;

@@ -50,6 +50,23 @@ extern fixed_t m_x, m_y, m_w, m_h;
 extern fixed_t scale_mtof, min_scale_mtof, max_scale_mtof;
 extern int f_w, f_h;
 
+// A line between two points of the frame, as the clipper gives it.
+struct fpoint_t {
+  int x, y;
+};
+struct fline_t {
+  fpoint_t a, b;
+};
+
+// Plots a line of the frame into the frame buffer, both ends included. The
+// clipper keeps lines inside the frame; a line with an end outside is left
+// out, and counted where range checks are on.
+void AM_drawFline(const fline_t *fl, int colour);
+// Tells that the plotter left out line number `count` (from 0 since the
+// automap was last shut down): the count and a carriage return, no newline,
+// so each report overwrites the last.
+void AM_ReportRefusedLine(int count);
+
 // Opens the automap (also after a change of resolution while it is open).
 void AM_Start(void);
 

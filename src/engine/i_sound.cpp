@@ -237,7 +237,7 @@ static void stopchan(int ch)
 }
 
 // Gives the channel the sound's samples at a pitch.
-static int addsfx(sfxinfo_t *sfx, int ch, int pitch)
+int addsfx(sfxinfo_t *sfx, int ch, int pitch)
 {
   if (ch < 0 || ch >= MAX_CHANNELS) {
     if (RANGECHECK)

@@ -35,6 +35,9 @@ void I_SetChannels(void);
 int  I_GetSfxLumpNum(sfxinfo_t *sfx);
 int  I_StartSound(sfxinfo_t *sfx, int cnum, int vol, int sep, int pitch, int pri);
 void I_StopSound(int handle);
+// Gives mixer channel ch the sound's samples at a pitch, releasing what it
+// held; 0 when the sound cannot be converted.
+int  addsfx(sfxinfo_t *sfx, int ch, int pitch);
 int  I_SoundIsPlaying(int handle);
 int  I_SoundID(int handle);
 void I_UpdateSoundParams(int handle, int vol, int sep, int pitch);

@@ -180,7 +180,7 @@ visplane_t *R_CheckPlane(visplane_t *pl, int start, int stop)
   return npl;
 }
 
-static void R_MapPlane(int y, int x1, int x2)
+void R_MapPlane(int y, int x1, int x2)
 {
   if (x2 < x1 || x1 < 0 || x2 >= viewwidth || (unsigned)y >= (unsigned)viewheight) {
     if (RANGECHECK)

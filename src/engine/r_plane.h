@@ -36,6 +36,9 @@ void R_ClearPlanes(void);
 visplane_t *R_FindPlane(fixed_t height, int picnum, int lightlevel, fixed_t xoffs, fixed_t yoffs);
 visplane_t *R_CheckPlane(visplane_t *pl, int start, int stop);
 void R_DrawPlanes(void);
+// Draws row y of the plane being drawn from column x1 to x2 (the flat,
+// height and light of the last do_draw_plane).
+void R_MapPlane(int y, int x1, int x2);
 // Draws one visplane: the sky columns, or the flat span by span.
 void do_draw_plane(visplane_t *pl);
 

@@ -56,7 +56,7 @@ static const mobj_t *Listener(void)
 // ---------------------------------------------------------------------------
 // Channels
 
-static void S_StopChannel(int cnum)
+void S_StopChannel(int cnum)
 {
   if (cnum < 0 || cnum >= channels_allocated) {
     if (RANGECHECK)
@@ -114,7 +114,7 @@ int S_AdjustSoundParams(const mobj_t *listener, const mobj_t *source, int chanvo
   return *vol > 0;
 }
 
-static int S_getChannel(const mobj_t *origin, sfxinfo_t *sfx, int priority, int singularity)
+int S_getChannel(const mobj_t *origin, sfxinfo_t *sfx, int priority, int singularity)
 {
   // a positioned origin plays one sound of each class at a time
   for (int cnum = 0; cnum < channels_allocated; cnum++)

@@ -49,6 +49,13 @@ void S_StartSound(const mobj_t *origin, int sound);
 // Stops every sound coming from the origin (it is about to go away).
 void S_StopSound(const mobj_t *origin);
 
+// Stops the sound of one channel and frees it.
+void S_StopChannel(int cnum);
+// The channel a new sound of the origin plays on: the one its sound of the
+// same class holds, else a free one, else the least important busy one when
+// it matters less than the new sound (stopped first); -1 when there is none.
+int S_getChannel(const mobj_t *origin, sfxinfo_t *sfx, int priority, int singularity);
+
 // Moves, fades and cuts the playing sounds for the listener; every frame.
 void S_UpdateSounds(const mobj_t *listener);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <am_map.h>
+#include <vornchecks.h>
 #include <vornstat.h>
 #include <m_misc.h>
 #include "play_level.h"
@@ -219,4 +220,47 @@ TEST_F(RetalvAutomap, ANewLevelOrEpisodeSetsTheScaleUpAgain)
     EXPECT_EQ(scale_mtof, o.again ? initial : initial / 2);
     down(key_map);
   }
+}
+
+// The plotter draws a line of the frame with both ends; one with an end
+// past the frame is left out, and where range checks are on its running
+// count goes to standard output with a carriage return and no newline,
+// each report over the last. The error stream hears nothing.
+TEST_F(RetalvAutomap, LinesOffTheFrameAreLeftOutAndCounted)
+{
+  load_level(vornfix::step_rooms(0), 1, 1);
+  ASSERT_TRUE(down(key_map));
+  ASSERT_EQ(f_w, 320);
+  ASSERT_EQ(f_h, 168);
+  const std::vector<byte> before = pixels;
+  struct {
+    const char *what;
+    fline_t line;
+  } refused[] = {
+    {"right of the frame", {{0, 5}, {320, 5}}},
+    {"below the frame", {{7, 0}, {7, 168}}},
+    {"left of the frame", {{-1, 9}, {10, 9}}},
+    {"above the frame", {{3, -1}, {3, 4}}},
+  };
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  for (const auto &r : refused)
+    AM_drawFline(&r.line, 176);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(out, RANGECHECK ? "refused 0 \rrefused 1 \rrefused 2 \rrefused 3 \r" : "");
+  EXPECT_TRUE(pixels == before) << "nothing of a line left out is drawn";
+
+  // The frame's corners: a line along the last row and one down the last
+  // column, each end drawn.
+  const fline_t bottom = {{0, 167}, {319, 167}}, right = {{319, 0}, {319, 167}};
+  testing::internal::CaptureStdout();
+  AM_drawFline(&bottom, 176);
+  AM_drawFline(&right, 177);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  for (int x = 0; x < 319; x++)
+    ASSERT_EQ(at(x, 167), 176) << "column " << x;
+  for (int y = 0; y <= 167; y++)
+    ASSERT_EQ(at(319, y), 177) << "row " << y;
+  EXPECT_EQ(at(0, 0), before[0]);
 }

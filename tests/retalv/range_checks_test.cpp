@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <d_player.h>
+#include <i_sound.h>
 #include <p_local.h>
 #include <r_bsp.h>
 #include <r_draw.h>
@@ -26,10 +28,13 @@
 #include <r_segs.h>
 #include <r_state.h>
 #include <r_things.h>
+#include <s_sound.h>
+#include <sounds.h>
 #include <vornchecks.h>
 #include <w_wad.h>
 #include <z_zone.h>
 #include "program_run.h"
+#include "sound_fixture.h"
 #include "render_level.h"
 
 namespace {
@@ -202,6 +207,47 @@ TEST_F(RetalvRangeCheckDeathTest, SpansOutsideTheView)
            });
 }
 
+// One span drawn straight, on the full 320x200 view: the flat's row y from
+// x1 to x2, in the flat's colour (light 255 maps it to itself).
+TEST_F(RetalvRangeCheckDeathTest, SpansGivenStraight)
+{
+  const vornfix::Level level = TwoRooms();
+  static visplane_t plane;
+  auto span = [](int y, int x1, int x2) { return [=] { R_MapPlane(y, x1, x2); }; };
+  auto drawn = [&](int y, int x1, int x2) {
+    return [&, y, x1, x2] {
+      std::vector<byte> expect = before;
+      std::fill(expect.begin() + y * SCREENWIDTH + x1, expect.begin() + y * SCREENWIDTH + x2 + 1, (byte)FLOOR);
+      return view.pixels == expect;
+    };
+  };
+  RunCases({{"the last row, whole", span(199, 0, 319), "", drawn(199, 0, 319)},
+            {"one pixel", span(10, 5, 5), "", drawn(10, 5, 5)},
+            {"a row past the view", span(200, 0, 0), "R_MapPlane: 0, 0 at 200", Untouched},
+            {"a row above the view", span(-1, 0, 0), "R_MapPlane: 0, 0 at -1", Untouched},
+            {"a start left of the view", span(10, -1, 5), "R_MapPlane: -1, 5 at 10", Untouched},
+            {"an end before the start", span(10, 6, 5), "R_MapPlane: 6, 5 at 10", Untouched},
+            {"an end past the view", span(10, 0, 320), "R_MapPlane: 0, 320 at 10", Untouched}},
+           [&] {
+             RenderLevel(level);
+             // a plane of the floor flat, drawn once, leaves its flat,
+             // height and light for the spans
+             memset(&plane, 0, sizeof plane);
+             plane.top = plane.topbuf + 1;
+             plane.bottom = plane.bottombuf + 1;
+             for (int i = -1; i <= MAX_SCREENWIDTH; i++)
+               plane.top[i] = VP_UNUSED;
+             plane.picnum = R_FlatNumForName("FLOOR");
+             plane.lightlevel = 255;
+             plane.minx = plane.maxx = 0;
+             plane.top[0] = plane.bottom[0] = 0;
+             do_draw_plane(&plane);
+             ds_source = (const byte *)W_CacheLumpNum(firstflat + flattranslation[plane.picnum], PU_STATIC);
+             std::fill(view.pixels.begin(), view.pixels.end(), 0);
+             before = view.pixels;
+           });
+}
+
 // A sprite's columns must come from its picture: the 16-column placeholder
 // of the barrel, drawn unscaled with its top at the centre row, one screen
 // column at 160. Its border columns are holes; here they show the solid
@@ -286,6 +332,77 @@ TEST(RetalvLumpCheckDeathTest, LumpsPastTheDirectory)
              nullptr},
             {"cache a negative lump", cache(-1), "W_CacheLumpNum: -1 >= numlumps", nullptr}},
            setup, true);
+}
+
+// The channels of the sound control and the mixer's: eight of the one,
+// MAX_CHANNELS of the other, on the dummy audio driver.
+struct RetalvSoundCheckDeathTest : testing::Test {
+  mobj_t listener = {};
+  void SetUp() override
+  {
+    // The mixer's thread holds its lock at times; a child forked then
+    // would wait for it for ever in the exit handlers, so each death runs
+    // anew.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+  }
+  void TearDown() override
+  {
+    S_StopMusic();
+    numChannels = 32;
+    CloseSound();
+  }
+  // Every channel of the control busy with the pistol, channel 7's sound
+  // the least important.
+  void Open()
+  {
+    if (snd_init) {
+      S_StopMusic();
+      CloseSound();
+    }
+    LoadSoundWad(SoundWad());
+    OpenSound();
+    ASSERT_TRUE(snd_init) << "the dummy audio driver did not open";
+    players[0].mo = &listener;
+    displayplayer = 0;
+    numChannels = 8;
+    S_Init(15, 8);
+    for (int i = 0; i < 8; i++)
+      S_StartSound(nullptr, sfx_pistol);
+    for (int i = 0; i < 8; i++)
+      ASSERT_NE(channels[i].sfxinfo, nullptr) << "channel " << i;
+    channels[7].priority = 250;
+  }
+  static bool AllBusy()
+  {
+    for (int i = 0; i < 8; i++)
+      if (!channels[i].sfxinfo)
+        return false;
+    return true;
+  }
+};
+
+// A channel number names one of the eight; the mixer's channel one of its
+// MAX_CHANNELS. The choice of a channel for a new sound is made among the
+// eight, so no value takes it past them: its bound, the last channel, is
+// what it gives when that one matters least.
+TEST_F(RetalvSoundCheckDeathTest, ChannelsPastTheirCount)
+{
+  int chosen = -1, given = -1;
+  sfxinfo_t *const pistol = &S_sfx[sfx_pistol];
+  RunCases({{"stop the last channel", [] { S_StopChannel(7); },
+             "", [] { return !channels[7].sfxinfo && channels[6].sfxinfo; }},
+            {"stop one past the channels", [] { S_StopChannel(8); }, "S_StopChannel: handle 8 out of range", AllBusy},
+            {"stop a channel below them", [] { S_StopChannel(-1); }, "S_StopChannel: handle -1 out of range", AllBusy},
+            {"the least important channel is the last",
+             [&] { chosen = S_getChannel(nullptr, pistol, 64, 0); }, "",
+             [&] { return chosen == 7 && !channels[7].sfxinfo; }},
+            {"give the mixer's last channel a sound", [&] { given = addsfx(pistol, MAX_CHANNELS - 1, NORM_PITCH); },
+             "", [&] { return given == 1; }},
+            {"give one past the mixer's channels", [&] { given = addsfx(pistol, MAX_CHANNELS, NORM_PITCH); },
+             "addsfx: channel out of range!", [&] { return given == 0; }},
+            {"give one below them", [&] { given = addsfx(pistol, -1, NORM_PITCH); },
+             "addsfx: channel out of range!", [&] { return given == 0; }}},
+           [this] { Open(); });
 }
 
 // A patch giving the pistol's raise and ready states frame 9, past the

@@ -394,6 +394,32 @@ TEST_F(AutomapTest, FarLinesAreClippedToTheWindow)
     }
 }
 
+// A line with an end past the frame is left out and its running count
+// written to the error stream, with a carriage return and no newline, in
+// the low and the high resolution.
+TEST_F(AutomapTest, LinesOffTheFrameAreLeftOutAndCounted)
+{
+  for (int hi = 0; hi <= 1; hi++) {
+    SCOPED_TRACE(hi ? "high resolution" : "low resolution");
+    load_level(vornfix::step_rooms(0), hi);
+    open();
+    const std::vector<byte> before = pixels;
+    const fline_t right = {{0, 5}, {f_w, 5}}, below = {{7, 0}, {7, f_h}};
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    AM_drawFline(&right, 176);
+    AM_drawFline(&below, 176);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "fuck 0 \rfuck 1 \r");
+    EXPECT_TRUE(pixels == before);
+    const fline_t last = {{f_w - 1, 0}, {f_w - 1, f_h - 1}};
+    AM_drawFline(&last, 176);
+    EXPECT_EQ(pixels[(size_t)(f_h - 1) * f_w + f_w - 1], 176);
+    AM_Stop();
+    SetUp();   // the count starts again with the next engine
+  }
+}
+
 TEST_F(AutomapTest, MarksAreAddedAtTheCentreDrawnAndCleared)
 {
   load_level(vornfix::step_rooms(0));
