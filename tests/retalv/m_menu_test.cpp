@@ -338,6 +338,25 @@ TEST_F(RetalvMenuTest, HelpKeyShowsTheEditionsPagesAndGoesBack)
   EXPECT_EQ(Shown(), "key list");
 }
 
+// The key list is the same in every edition: its super shotgun row stays a
+// drawn key row where the edition has no such weapon.
+TEST_F(RetalvMenuTest, KeyListKeepsEveryRowInEveryEdition)
+{
+  for (vornfix::IwadMode mode : {vornfix::MODE_SHAREWARE, vornfix::MODE_REGISTERED, vornfix::MODE_RETAIL,
+                                 vornfix::MODE_COMMERCIAL}) {
+    Open(mode);
+    const setup_menu_t *ssg = nullptr;
+    for (const setup_menu_t *q = helpstrings; !(q->m_flags & SM_END); q++)
+      if (q->m_text && !strcmp(q->m_text, "SSG"))
+        ssg = q;
+    ASSERT_NE(ssg, nullptr) << mode;
+    EXPECT_EQ(ssg->m_flags, (uint32_t)(SM_KEY | SM_NOCURSOR)) << mode;
+    EXPECT_EQ(ssg->var.m_key, &key_weapon9) << mode;
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(RetalvMenuTest, SetupKeyOpensNothing)
 {
   Open();
@@ -422,7 +441,7 @@ TEST_F(RetalvMenuTest, KeyNames)
     // the function keys by rule, and the three that follow them by name
     {187, "F1"}, {191, "F5"}, {195, "F9"}, {196, "F10"}, {215, "F11"}, {216, "F12"},
     // the keypad: "PAD" and the character of the low byte; 269 has no name
-    {256 + 'a', "PADa"}, {256 + '5', "PAD5"}, {269, ""}, {256, "PAD"},
+    {256 + 'a', "PADa"}, {256 + '5', "PAD5"}, {269, ""}, {256, "PAD"}, {511, "PAD\xff"},
     // the table
     {9, "TAB"}, {13, "ENTR"}, {27, "ESC"}, {32, "SPAC"}, {127, "BACK"}, {157, "CTRL"},
     {172, "LARR"}, {173, "UARR"}, {174, "RARR"}, {175, "DARR"}, {182, "SHFT"}, {184, "ALT"},
