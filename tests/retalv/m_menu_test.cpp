@@ -44,7 +44,8 @@ int MenuTime(void)
 
 const byte BG = 0xEE;
 // Colours of the read-this pictures, told apart by the screen's corner;
-// the key list's background flat is colour 32 in the fixture.
+// the key list's background flat is colour 32 in the fixture (as are the
+// shareware credit screen's), so that page is checked whole.
 const byte HELP2_COLOUR = 202, CREDIT_COLOUR = 201, KEYLIST_COLOUR = 32;
 
 struct RetalvMenuTest : testing::Test {
@@ -138,10 +139,16 @@ struct RetalvMenuTest : testing::Test {
     switch (screen0[0]) {
     case HELP2_COLOUR:   return "HELP2";
     case CREDIT_COLOUR:  return "CREDIT";
-    case KEYLIST_COLOUR: return "key list";
     case BG:             return "nothing";
+    case KEYLIST_COLOUR: break;
+    default:             return "?";
     }
-    return "?";
+    // the key list and nothing else: its flat, its rows and the cursor
+    const std::vector<byte> got = Screen();
+    ClearScreen();
+    M_DrawHelp();
+    M_DrawPic(currentMenu->x - 32, currentMenu->y - 5 + 16 * itemOn, "M_SKULL1");
+    return got == Screen() ? "key list" : "another page on the key list's flat";
   }
 };
 
@@ -465,27 +472,41 @@ TEST_F(RetalvMenuTest, KeyNames)
   EXPECT_STREQ(menu_buffer + last - 2, "NO");
 }
 
-// The shown names of the rows that bind the mouse: the use row has no
-// mouse setting of its own and shows forward's button.
+// The use row has no mouse setting of its own: it shows forward's button
+// (as the double click that uses), so a button bound on either row is the
+// one both show, and the row that had that button takes the old one.
 TEST_F(RetalvMenuTest, UseAndForwardRowsShowTheSameMouseButton)
 {
   Open();
   Keys({ESC, 'o', ENTER, ENTER, ENTER});   // options, setup, key bindings
   ASSERT_TRUE(set_keybnd_active);
-  const setup_menu_t *forward = nullptr, *use = nullptr;
-  for (const setup_menu_t *q = current_setup_menu; !(q->m_flags & SM_END); q++) {
+  setup_menu_t *forward = nullptr, *use = nullptr;
+  for (setup_menu_t *q = current_setup_menu; !(q->m_flags & SM_END); q++) {
     if (q->m_text && !strcmp(q->m_text, "FORWARD"))
       forward = q;
     if (q->m_text && !strcmp(q->m_text, "USE"))
       use = q;
   }
   ASSERT_TRUE(forward && use);
-  ASSERT_EQ(forward->m_mouse, &mouseb_forward);
-  ASSERT_EQ(use->m_mouse, &mouseb_forward);
-  // a button given to forward on its row is the one the use row shows
-  mouseb_forward = 1;
-  mouseb_strafe = 2;
-  EXPECT_EQ(*use->m_mouse, 1);
+  auto shown = [](setup_menu_t *row) {
+    M_DrawSetting(row);
+    return std::string(menu_buffer);
+  };
+  // the defaults: forward button 3, use on the space bar and joystick button 4
+  EXPECT_EQ(shown(forward), "UARR/MB3");
+  EXPECT_EQ(shown(use), "SPAC/DBL-CLK MB3/JSB4");
+
+  // the use row, then the first mouse button (the fire button's)
+  while (current_setup_menu + set_menu_itemon != use)
+    Key(DOWN);
+  Key(ENTER);
+  menu_now += 20;
+  event_t click = {ev_mouse, 1, 0, 0};
+  EXPECT_TRUE(M_Responder(&click));
+  EXPECT_EQ(mouseb_forward, 0);
+  EXPECT_EQ(mouseb_fire, 2) << "the fire row takes the old button";
+  EXPECT_EQ(shown(forward), "UARR/MB1");
+  EXPECT_EQ(shown(use), "SPAC/DBL-CLK MB1/JSB4");
 }
 
 // ---------------------------------------------------------------------------
