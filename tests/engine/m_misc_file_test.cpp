@@ -22,16 +22,11 @@
 #include <v_video.h>
 #include "vornfix.h"
 #include <z_zone.h>
+#include "test_files.h"
 
 namespace {
 
 typedef std::vector<uint8_t> Bytes;
-
-Bytes ReadBytes(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 int LE16(const Bytes &b, size_t at) { return b[at] | b[at + 1] << 8; }
 uint32_t LE32(const Bytes &b, size_t at)

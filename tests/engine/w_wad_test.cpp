@@ -16,6 +16,7 @@
 #include "vornfix.h"
 #include <w_wad.h>
 #include <z_zone.h>
+#include "test_files.h"
 
 using vornfix::Bytes;
 using vornfix::Wad;
@@ -30,15 +31,6 @@ std::string scratch_dir()
                     std::to_string(serial++);
   mkdir(dir.c_str(), 0700);
   return dir;
-}
-
-void write_file(const std::string &path, const Bytes &bytes)
-{
-  FILE *f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  if (!bytes.empty())
-    fwrite(bytes.data(), 1, bytes.size(), f);
-  fclose(f);
 }
 
 Bytes text(const char *s)
@@ -77,7 +69,7 @@ struct WadTest : testing::Test {
   std::string wad(const std::string &name, const Wad &w)
   {
     std::string path = dir + "/" + name;
-    write_file(path, w.bytes());
+    WriteBytes(path, w.bytes());
     return path;
   }
 };
@@ -199,9 +191,9 @@ TEST_F(WadTest, MarkedLumpsMergeIntoOneBracketPerNamespace)
 
 TEST_F(WadTest, SingleFilesAndDemoNames)
 {
-  write_file(dir + "/DEMO1.LMP", text("demo bytes"));
-  write_file(dir + "/notes.txt", text("some notes"));
-  write_file(dir + "/plain.lmp", text("plain"));
+  WriteBytes(dir + "/DEMO1.LMP", text("demo bytes"));
+  WriteBytes(dir + "/notes.txt", text("some notes"));
+  WriteBytes(dir + "/plain.lmp", text("plain"));
   init_files({dir + "/DEMO1.LMP", dir + "/missing.lmp", dir + "/notes.txt", dir + "/plain"});
 
   EXPECT_EQ(lump_text(W_GetNumForName("DEMO1")), "demo bytes");
@@ -314,19 +306,19 @@ TEST_F(WadDeathTest, UntrustedFilesEndInAClearError)
   };
   for (auto &c : cases) {
     std::string path = dir + "/bad.wad";
-    write_file(path, c.file);
+    WriteBytes(path, c.file);
     EXPECT_EXIT(init_files({path}), testing::ExitedWithCode(255), c.message) << c.what;
   }
 
   // An empty lump may point anywhere: it is never read.
-  write_file(dir + "/marker.wad", entry(header("PWAD", 1, 12), 0x7fffffff, 0, "MARK"));
+  WriteBytes(dir + "/marker.wad", entry(header("PWAD", 1, 12), 0x7fffffff, 0, "MARK"));
   init_files({dir + "/marker.wad"});
   EXPECT_GE(W_CheckNumForName("MARK"), 0);
 }
 
 TEST_F(WadDeathTest, LookupAndFileErrors)
 {
-  write_file(dir + "/toolongname.txt", text("x"));
+  WriteBytes(dir + "/toolongname.txt", text("x"));
   struct { const char *what; std::function<void()> run; const char *message; } cases[] = {
     {"missing file", [&] { init_files({dir + "/nothere"}); }, "Error: couldn't open .*nothere"},
     {"a directory", [&] { init_files({dir}); }, "Error: couldn't open "},

@@ -15,36 +15,15 @@
 #include <info.h>
 #include <p_action.h>
 #include <sounds.h>
+#include "patch_fixture.h"
 
 namespace {
 
-struct RetalvDehTest : testing::Test {
-  std::string dir;
-  int runs = 0;
-
-  void SetUp() override
-  {
-    char tmpl[] = "/tmp/retalv-deh-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override
-  {
-    std::string cmd = "rm -rf '" + dir + "'";
-    ASSERT_EQ(system(cmd.c_str()), 0);
-  }
-
-  // Applies patch text from a file; returns the patch log.
+struct RetalvDehTest : PatchTest {
+  // Applies patch text under a patch file's header; returns the patch log.
   std::string Apply(const std::string &text)
   {
-    std::string path = dir + "/p" + std::to_string(runs) + ".deh";
-    std::string log = dir + "/p" + std::to_string(runs++) + ".log";
-    std::ofstream(path) << "Patch File for DeHackEd v3.0\nDoom version = 21\nPatch format = 6\n\n" << text;
-    testing::internal::CaptureStdout();
-    ProcessDehFile(path.c_str(), log.c_str(), 0);
-    testing::internal::GetCapturedStdout();
-    std::ifstream in(log);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return PatchTest::Apply("Patch File for DeHackEd v3.0\nDoom version = 21\nPatch format = 6\n\n" + text);
   }
 };
 

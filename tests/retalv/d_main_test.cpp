@@ -26,16 +26,11 @@
 #include <z_zone.h>
 #include "program_run.h"
 #include "vornfix.h"
+#include "test_files.h"
 
 using namespace vornfix;
 
 namespace {
-
-std::string ReadText(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::string WorkingDir()
 {

@@ -15,6 +15,7 @@
 #include "state_hash.h"
 #include <info.h>
 #include <p_mobj.h>
+#include "cross_build.h"
 
 using namespace vornfix;
 
@@ -186,30 +187,13 @@ TEST_F(RetalvDemoTest, MonstersFightingPlayBackTicByTic)
 // demos to the same play state on every tic. CI's cross-build step sets
 // VORN_CROSS_DIR: CrossBuildRecord leaves this build's demo and hashes
 // there under its pointer width, CrossBuildPlay plays the other width's.
-namespace {
-
-const char *CrossDir()
-{
-  return getenv("VORN_CROSS_DIR");
-}
-
-std::string CrossName(bool other)
-{
-  int bits = (int)sizeof(void *) * 8;
-  if (other)
-    bits = bits == 64 ? 32 : 64;
-  return std::string(CrossDir()) + "/fight" + std::to_string(bits);
-}
-
-}  // namespace
-
 TEST_F(RetalvDemoTest, CrossBuildRecord)
 {
   if (!CrossDir())
     GTEST_SKIP() << "VORN_CROSS_DIR names no directory";
   Wad wad = fight_wad();
   open(wad, commercial);
-  std::string base = CrossName(false);
+  std::string base = CrossBuildFile("fight", false);
   EXPECT_EXIT(record(base, base + ".txt"), testing::ExitedWithCode(255), "recorded");
   EXPECT_EQ((int)ReadHashes(base + ".txt").size(), SCRIPT_TICS);
 }
@@ -218,7 +202,7 @@ TEST_F(RetalvDemoTest, CrossBuildPlay)
 {
   if (!CrossDir())
     GTEST_SKIP() << "VORN_CROSS_DIR names no directory";
-  std::string base = CrossName(true);
+  std::string base = CrossBuildFile("fight", true);
   std::vector<uint64_t> recorded = ReadHashes(base + ".txt");
   ASSERT_EQ((int)recorded.size(), SCRIPT_TICS) << "no demo of the other build in " << CrossDir();
   bool infight;

@@ -11,16 +11,11 @@
 
 #include "game_fixture.h"
 #include <g_demostate.h>
+#include "test_files.h"
 
 using namespace vornfix;
 
 namespace {
-
-Bytes ReadFile(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The options block of a TALV recording: the QEL line's settings from byte
 // 14 on are all zero.
@@ -103,7 +98,7 @@ TEST_F(RetalvDemoTest, RecordingWritesTheTalvLayout)
   DemoTic walk;
   walk.forward = 25;
   want.tics.assign(TICS, walk);
-  Bytes file = ReadFile(name + ".lmp");
+  Bytes file = ReadBytes(name + ".lmp");
   Bytes expect = make_demo(want);
   ASSERT_EQ(file.size(), 109u + 4u * TICS + 1u);
   EXPECT_EQ(file, expect);

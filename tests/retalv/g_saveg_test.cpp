@@ -14,6 +14,7 @@
 
 #include <d_texts.h>
 #include <m_random.h>
+#include "cross_build.h"
 
 using namespace saveg;
 
@@ -31,12 +32,6 @@ int64_t Get(const Bytes &f, size_t at, int size)
   if (size < 8 && (v >> (8 * size - 1)) & 1)
     v |= ~0ull << (8 * size);
   return (int64_t)v;
-}
-
-void Put(Bytes &f, size_t at, int64_t v, int size)
-{
-  for (int i = 0; i < size; i++)
-    f.at(at + i) = (uint8_t)((uint64_t)v >> (8 * i));
 }
 
 // The file walked by the format: the shared header and sections, the map
@@ -370,36 +365,24 @@ TEST_F(TalvSaveTest, DamagedMapObjectsEndInTheSystemsError)
 // CI's cross-build step sets VORN_CROSS_DIR: CrossBuildSave leaves this
 // build's savegame there under its pointer width, CrossBuildLoadOther
 // finds the other width's refused with the loader's error.
-namespace {
-
-std::string CrossSave(bool other)
-{
-  int bits = (int)sizeof(void *) * 8;
-  if (other)
-    bits = bits == 64 ? 32 : 64;
-  return std::string(getenv("VORN_CROSS_DIR")) + "/save" + std::to_string(bits) + ".dsg";
-}
-
-}  // namespace
-
 TEST_F(TalvSaveTest, CrossBuildSave)
 {
-  if (!getenv("VORN_CROSS_DIR"))
+  if (!CrossDir())
     GTEST_SKIP() << "VORN_CROSS_DIR names no directory";
   open_saves(saved_wad());
   start_level(SAVE_TIC);
   save(0);
   Bytes f = ReadBytes(slot_file(0));
   ASSERT_FALSE(f.empty());
-  WriteBytes(CrossSave(false), f);
+  WriteBytes(CrossBuildFile("save", false, ".dsg"), f);
 }
 
 TEST_F(TalvSaveTest, CrossBuildLoadOther)
 {
-  if (!getenv("VORN_CROSS_DIR"))
+  if (!CrossDir())
     GTEST_SKIP() << "VORN_CROSS_DIR names no directory";
-  Bytes other = ReadBytes(CrossSave(true));
-  ASSERT_FALSE(other.empty()) << "no savegame of the other build in " << getenv("VORN_CROSS_DIR");
+  Bytes other = ReadBytes(CrossBuildFile("save", true, ".dsg"));
+  ASSERT_FALSE(other.empty()) << "no savegame of the other build in " << CrossDir();
   open_saves(saved_wad());
   start_level(SAVE_TIC);
   WriteBytes(slot_file(0), other);

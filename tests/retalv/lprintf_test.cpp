@@ -13,14 +13,9 @@
 #include <string>
 
 #include <lprintf.h>
+#include "test_files.h"
 
 namespace {
-
-std::string Slurp(const std::string &path)
-{
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Runs one lprintf with standard output and standard error each sent to a
 // file of their own; gives what each received and the result.
@@ -44,7 +39,7 @@ captured_t Capture(int pri, const char *text)
   close(olderr);
   close(outfd);
   close(errfd);
-  captured_t c = {Slurp(outname), Slurp(errname), r};
+  captured_t c = {ReadText(outname), ReadText(errname), r};
   unlink(outname);
   unlink(errname);
   return c;

@@ -24,14 +24,9 @@
 #include "program_run.h"
 #include <vornstat.h>
 #include <z_zone.h>
+#include "test_files.h"
 
 namespace {
-
-std::string ReadText(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The file's order, which is the table's.
 const char *const talv_order[] = {

@@ -13,23 +13,11 @@
 #include "vornfix.h"
 #include <v_video.h>
 #include <w_wad.h>
+#include "test_files.h"
 
 namespace {
 
 using vornfix::Bytes;
-
-Bytes ReadBytes(const char *name)
-{
-  Bytes b;
-  FILE *f = fopen(name, "rb");
-  if (!f)
-    return b;
-  int c;
-  while ((c = fgetc(f)) != EOF)
-    b.push_back((uint8_t)c);
-  fclose(f);
-  return b;
-}
 
 // The one shot of that kind in the fresh directory: the name counter
 // lives for the whole process.

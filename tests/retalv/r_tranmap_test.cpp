@@ -23,6 +23,7 @@
 #include "vornfix.h"
 #include <w_wad.h>
 #include <z_zone.h>
+#include "test_files.h"
 
 namespace {
 
@@ -34,29 +35,6 @@ const size_t TABLE = 65536;
 std::string CachePath()
 {
   return std::string(D_VornExeDir()) + "/tranmap.dat";
-}
-
-Bytes ReadFile(const std::string &path)
-{
-  Bytes b;
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f)
-    return b;
-  int c;
-  while ((c = fgetc(f)) != EOF)
-    b.push_back((uint8_t)c);
-  fclose(f);
-  return b;
-}
-
-void WriteFile(const std::string &path, const Bytes &b)
-{
-  FILE *f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  if (!b.empty()) {   // fwrite must not see the null buffer of an empty one
-    EXPECT_EQ(fwrite(b.data(), 1, b.size(), f), b.size());
-  }
-  fclose(f);
 }
 
 // The names in the program's directory, so that a temporary left behind
@@ -170,7 +148,7 @@ TEST_F(RetalvTranMap, OnlyAWholeMatchingFileIsRead)
     tran_filter_pct = 66;
     remove(path.c_str());
     if (c.exists)
-      WriteFile(path, c.file);
+      WriteBytes(path, c.file);
     struct stat before = {};
     stat(path.c_str(), &before);
     testing::internal::CaptureStdout();
@@ -185,7 +163,7 @@ TEST_F(RetalvTranMap, OnlyAWholeMatchingFileIsRead)
     EXPECT_EQ(out, "........");   // a hit, or a dot every 32 rows of the build
     // What is left behind is always the whole, matching file, and a
     // rewritten one is a new file put in the old one's place.
-    Bytes file = ReadFile(path);
+    Bytes file = ReadBytes(path);
     ASSERT_EQ(file.size(), HEADER + TABLE);
     EXPECT_EQ(file[0], 66);
     EXPECT_TRUE(std::equal(pal.begin(), pal.begin() + 768, file.begin() + 1));

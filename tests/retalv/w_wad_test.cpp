@@ -15,6 +15,7 @@
 #include <z_zone.h>
 #include "program_run.h"
 #include "vornfix.h"
+#include "test_files.h"
 
 using namespace vornfix;
 
@@ -35,12 +36,6 @@ const char *const talv_predefs[] = {
   "WATERMAP", "C_END", "STCFN096", "M_BUTT1", "M_BUTT2", "CRBRICK", "CRTAN", "CRGRAY", "CRGREEN",
   "CRBROWN", "CRGOLD", "CRRED", "CRBLUE", "CRBLUE2", "CRORANGE", "CRYELLOW", "ENDTALV",
 };
-
-std::string ReadText(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 int32_t Le32(const std::string &b, size_t at)
 {

@@ -17,6 +17,7 @@
 
 #include "game_fixture.h"
 #include "state_hash.h"
+#include "test_files.h"
 #include <am_map.h>
 #include <g_saveg.h>
 #include <info.h>
@@ -338,17 +339,16 @@ inline ticcmd_t ScriptCmd(int t)
   return cmd;
 }
 
-inline Bytes ReadBytes(const std::string &path)
+// Writes the low `size` bytes of v at `at`, little-endian.
+inline void Put(Bytes &f, size_t at, int64_t v, int size)
 {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (int i = 0; i < size; i++)
+    f.at(at + i) = (uint8_t)((uint64_t)v >> (8 * i));
 }
 
-inline void WriteBytes(const std::string &path, const Bytes &b)
-{
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write((const char *)b.data(), (std::streamsize)b.size());
-}
+// In a map-object record of the shared layout: the type and the state
+// number.
+const size_t MOBJ_TYPE = 156, MOBJ_STATE = 176;
 
 // Where the parts of a savegame lie, found by walking the format: record
 // sizes 328 (player), 18 + 6 + 14 (sector, line, side), 288 (map object),

@@ -20,14 +20,9 @@
 #include <s_sound.h>
 #include <vornstat.h>
 #include <z_zone.h>
+#include "test_files.h"
 
 namespace {
-
-std::string ReadText(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 const char *const removed[] = {"classic_bfg", "player_helpers", "friend_distance", "dog_jumping"};
 

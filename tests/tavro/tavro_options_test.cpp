@@ -15,6 +15,7 @@
 #include <vornstat.h>
 #include "program_run.h"
 #include "vornfix.h"
+#include "test_files.h"
 
 using namespace vornfix;
 
@@ -22,18 +23,6 @@ namespace {
 
 // Where the options block starts in a demo of version 203.
 const size_t OPTIONS_AT = 13;
-
-Bytes ReadFile(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string &path, const Bytes &b)
-{
-  std::ofstream out(path, std::ios::binary);
-  out.write((const char *)b.data(), (std::streamsize)b.size());
-}
 
 // The removed settings, set to values no block of Tavro's may show.
 void SetRemovedSettings(int v)
@@ -181,7 +170,7 @@ TEST(TavroOptions, RecordedDemoCarriesZeros)
   ASSERT_TRUE(r.sent_term) << r.output;
   // the recording ends through the error path, as every program's does
   EXPECT_TRUE(r.has("Demo walk.lmp recorded")) << r.output;
-  Bytes demo = ReadFile(rec.dir + "/walk.lmp");
+  Bytes demo = ReadBytes(rec.dir + "/walk.lmp");
   ASSERT_GT(demo.size(), OPTIONS_AT + GAME_OPTION_SIZE) << r.output;
   EXPECT_EQ(demo[0], 203);
   for (int offset : {15, 16, 17, 24})
@@ -199,7 +188,7 @@ TEST(TavroOptions, SharedBetaDemoPlays)
   d.options.dogs = 3;
   d.tics.resize(40, DemoTic{25, 0, 0, 0});
   program_run_t run = GameRun("tavro-play", {"-playdemo", "beta", "-nodraw"});
-  WriteFile(run.dir + "/beta.lmp", make_demo(d));
+  WriteBytes(run.dir + "/beta.lmp", make_demo(d));
   program_result_t r = RunProgram(run);
   EXPECT_FALSE(r.timed_out) << r.output;
   EXPECT_EQ(r.status, 0) << r.output;

@@ -25,6 +25,7 @@
 #include "vornfix.h"
 #include <w_wad.h>
 #include <z_zone.h>
+#include "test_files.h"
 
 namespace {
 
@@ -37,30 +38,6 @@ const size_t TABLE = 65536;
 std::string CachePath()
 {
   return std::string(D_VornExeDir()) + "/tranmap.dat";
-}
-
-Bytes ReadFile(const std::string &path)
-{
-  Bytes b;
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f)
-    return b;
-  int c;
-  while ((c = fgetc(f)) != EOF)
-    b.push_back((uint8_t)c);
-  fclose(f);
-  return b;
-}
-
-void WriteFile(const std::string &path, const Bytes &b)
-{
-  FILE *f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  // An empty file is one of the cases; fwrite must not see a null buffer.
-  if (!b.empty()) {
-    EXPECT_EQ(fwrite(b.data(), 1, b.size(), f), b.size());
-  }
-  fclose(f);
 }
 
 // The fixture palette, with one byte of palette 0 changed when `changed`
@@ -170,34 +147,34 @@ TEST_F(TavroTranMap, CacheFilesAreReusedOnlyWhenWholeAndMatching)
     bool reused;                     // the table of the file is taken
   } cases[] = {
     {"missing", [&] { remove(path.c_str()); }, false},
-    {"matching", [&] { WriteFile(path, TavroCache(66, pal)); }, true},
-    {"empty", [&] { WriteFile(path, Bytes()); }, false},
+    {"matching", [&] { WriteBytes(path, TavroCache(66, pal)); }, true},
+    {"empty", [&] { WriteBytes(path, Bytes()); }, false},
     {"header only", [&] {
        Bytes b = TavroCache(66, pal);
        b.resize(HEADER);
-       WriteFile(path, b);
+       WriteBytes(path, b);
      }, false},
     {"table cut short", [&] {
        Bytes b = TavroCache(66, pal);
        b.resize(b.size() - 1);
-       WriteFile(path, b);
+       WriteBytes(path, b);
      }, false},
     {"a byte past the table", [&] {
        Bytes b = TavroCache(66, pal);
        b.push_back(7);
-       WriteFile(path, b);
+       WriteBytes(path, b);
      }, false},
-    {"other percentage", [&] { WriteFile(path, TavroCache(65, pal)); }, false},
-    {"first palette byte changed", [&] { WriteFile(path, TavroCache(66, Palette(0))); }, false},
-    {"palette byte 300 changed", [&] { WriteFile(path, TavroCache(66, Palette(300))); }, false},
-    {"last palette byte changed", [&] { WriteFile(path, TavroCache(66, Palette(767))); }, false},
+    {"other percentage", [&] { WriteBytes(path, TavroCache(65, pal)); }, false},
+    {"first palette byte changed", [&] { WriteBytes(path, TavroCache(66, Palette(0))); }, false},
+    {"palette byte 300 changed", [&] { WriteBytes(path, TavroCache(66, Palette(300))); }, false},
+    {"last palette byte changed", [&] { WriteBytes(path, TavroCache(66, Palette(767))); }, false},
     // the shared engine's layout, even with table bytes that repeat the
     // last 512 palette bytes where Tavro's header has them
-    {"shared layout", [&] { WriteFile(path, SharedCache(66, pal)); }, false},
+    {"shared layout", [&] { WriteBytes(path, SharedCache(66, pal)); }, false},
     {"shared layout aligned to the palette", [&] {
        Bytes b = SharedCache(66, pal);
        std::copy(pal.begin() + 256, pal.begin() + 768, b.begin() + 257);
-       WriteFile(path, b);
+       WriteBytes(path, b);
      }, false},
   };
   for (const Case &c : cases) {
@@ -217,7 +194,7 @@ TEST_F(TavroTranMap, CacheFilesAreReusedOnlyWhenWholeAndMatching)
       EXPECT_EQ(out, "........");   // eight rows of 32, a dot each
     }
     // Whatever was there, the file now is the cache of this table.
-    Bytes file = ReadFile(path);
+    Bytes file = ReadBytes(path);
     ASSERT_EQ(file.size(), HEADER + TABLE);
     EXPECT_EQ(file[0], 66);
     EXPECT_TRUE(std::equal(pal.begin(), pal.begin() + 768, file.begin() + 1));
@@ -266,14 +243,14 @@ TEST_F(TavroTranMap, TranmapLumpLeavesTheFileAlone)
     remove(path.c_str());
     Bytes stale = TavroCache(1, Palette(5), 3);
     if (file_there)
-      WriteFile(path, stale);
+      WriteBytes(path, stale);
     LoadWad(Palette(), true);
     R_InitTranMap(1);
     EXPECT_TRUE(AllBytes(main_tranmap, TABLE, 9));
     struct stat st;
     EXPECT_EQ(stat(path.c_str(), &st) == 0, file_there);
     if (file_there) {
-      EXPECT_EQ(ReadFile(path), stale);
+      EXPECT_EQ(ReadBytes(path), stale);
     }
     Z_Close();
   }

@@ -11,6 +11,7 @@
 
 #include "program_run.h"
 #include "vornfix.h"
+#include "test_files.h"
 
 using namespace vornfix;
 
@@ -30,12 +31,6 @@ std::string CopyOfProgram(const std::string &tag, const std::string &name)
   if (chmod(program.c_str(), 0755) != 0)
     ADD_FAILURE() << "cannot make " << program << " runnable";
   return program;
-}
-
-std::string ReadText(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace

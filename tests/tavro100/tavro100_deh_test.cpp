@@ -17,47 +17,11 @@
 #include <p_action.h>
 #include "program_run.h"
 #include <sounds.h>
+#include "patch_fixture.h"
 
 namespace {
 
-std::string ReadText(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct Tavro100DehTest : testing::Test {
-  std::string dir;
-  std::vector<state_t> st;
-  std::vector<mobjinfo_t> mi;
-  std::vector<sfxinfo_t> sfx;
-  int runs = 0;
-
-  void SetUp() override
-  {
-    dir = MakeTempDir("tavro100-deh");
-    st.assign(states, states + NUMSTATES);
-    mi.assign(mobjinfo, mobjinfo + NUMMOBJTYPES);
-    sfx.assign(S_sfx, S_sfx + NUMSFX);
-  }
-  bool Unchanged() const
-  {
-    return !memcmp(st.data(), states, sizeof states) && !memcmp(mi.data(), mobjinfo, sizeof mobjinfo) &&
-           !memcmp(sfx.data(), S_sfx, sizeof S_sfx);
-  }
-
-  // Applies patch text from a file and returns its log.
-  std::string Apply(const std::string &text)
-  {
-    std::string path = dir + "/p" + std::to_string(runs) + ".deh";
-    std::string log = dir + "/p" + std::to_string(runs++) + ".log";
-    std::ofstream(path, std::ios::binary) << text;
-    testing::internal::CaptureStdout();
-    ProcessDehFile(path.c_str(), log.c_str(), 0);
-    testing::internal::GetCapturedStdout();
-    return ReadText(log);
-  }
-};
+struct Tavro100DehTest : PatchTest {};
 
 }  // namespace
 

@@ -10,19 +10,6 @@
 
 using namespace saveg;
 
-namespace {
-
-void Put(Bytes &f, size_t at, int64_t v, int size)
-{
-  for (int i = 0; i < size; i++)
-    f.at(at + i) = (uint8_t)((uint64_t)v >> (8 * i));
-}
-
-// In a map-object record: the type and the state number.
-const size_t MOBJ_TYPE = 156, MOBJ_STATE = 176;
-
-}  // namespace
-
 TEST_F(SaveTest, Tavro100TableBounds)
 {
   open_saves(saved_wad());

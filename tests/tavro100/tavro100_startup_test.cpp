@@ -15,6 +15,7 @@
 #include <m_defaults.h>
 #include "program_run.h"
 #include "vornfix.h"
+#include "test_files.h"
 
 using namespace vornfix;
 
@@ -30,23 +31,6 @@ const std::string &CommercialIwad()
     return p;
   }();
   return path;
-}
-
-std::string ReadText(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::string &path, const std::string &text)
-{
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-bool Exists(const std::string &path)
-{
-  struct stat sb;
-  return stat(path.c_str(), &sb) == 0;
 }
 
 // A run of a copy of the program in a directory of its own, with no IWAD

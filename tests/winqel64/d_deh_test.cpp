@@ -35,6 +35,7 @@
 #include "vornfix.h"
 #include <w_wad.h>
 #include <z_zone.h>
+#include "test_files.h"
 
 namespace {
 
@@ -125,18 +126,6 @@ bool SameStates(const tables_t &t)
 bool SameThings(const tables_t &t)
 {
   return !memcmp(t.mi.data(), mobjinfo, sizeof mobjinfo);
-}
-
-std::string ReadText(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::string &path, const std::string &text)
-{
-  std::ofstream out(path, std::ios::binary);
-  out << text;
 }
 
 // The bytes of a string literal, NULs included.

@@ -15,6 +15,7 @@
 #include <info.h>
 #include <p_mobj.h>
 #include <d_title.h>
+#include "test_files.h"
 
 using namespace vornfix;
 
@@ -89,12 +90,6 @@ std::vector<uint64_t> ReadHashes(const std::string &path)
   return v;
 }
 
-Bytes ReadFile(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 struct DemoTest : GameFixture {
@@ -150,7 +145,7 @@ TEST_F(DemoTest, PlaybackRepeatsTheRecordingTicByTic)
   EXPECT_NE(recorded.front(), recorded.back()) << "the script should change the play state";
 
   std::string lmp = demo + ".lmp";
-  Bytes file = ReadFile(lmp);
+  Bytes file = ReadBytes(lmp);
   ASSERT_EQ(file.size(), 109u + 4u * SCRIPT_TICS + 1u) << "header, one record a tic, end marker";
   EXPECT_EQ(file[0], 203);
   EXPECT_EQ(file[8], sk_hard);
@@ -398,7 +393,7 @@ TEST_F(DemoTest, RecordingEndsInItsMessage)
     };
     EXPECT_EXIT(record(), testing::ExitedWithCode(255), c.message);
     if (c.name != "/no/such/dir/x") {
-      Bytes file = ReadFile(name + ".lmp");
+      Bytes file = ReadBytes(name + ".lmp");
       EXPECT_EQ(file.size(), 109u + 4u * c.tics + 1u);
       if (!file.empty()) {
         EXPECT_EQ(file.back(), 0x80);

@@ -12,6 +12,7 @@
 
 #include "program_run.h"
 #include "vornfix.h"
+#include "test_files.h"
 
 using namespace vornfix;
 
@@ -49,24 +50,6 @@ program_run_t GameRun(const std::string &tag, const std::vector<std::string> &ar
   return run;
 }
 
-Bytes ReadFile(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string &path, const Bytes &b)
-{
-  std::ofstream out(path, std::ios::binary);
-  out.write((const char *)b.data(), (std::streamsize)b.size());
-}
-
-bool Exists(const std::string &path)
-{
-  struct stat sb;
-  return stat(path.c_str(), &sb) == 0;
-}
-
 }  // namespace
 
 // Record a game started with -warp until the quit request, then play the
@@ -81,7 +64,7 @@ TEST(GameProgram, RecordUntilQuitThenPlayBack)
   ASSERT_TRUE(r.sent_term) << r.output;
   EXPECT_FALSE(r.timed_out);
   EXPECT_TRUE(r.has("Demo walk.lmp recorded")) << r.output;
-  Bytes demo = ReadFile(rec.dir + "/walk.lmp");
+  Bytes demo = ReadBytes(rec.dir + "/walk.lmp");
   ASSERT_GT(demo.size(), 110u) << "no tic recorded";
   EXPECT_EQ(demo[0], 203);
   EXPECT_EQ(demo[8], 3) << "skill 4 is stored as 3";
@@ -105,7 +88,7 @@ TEST(GameProgram, RecordUntilQuitThenPlayBack)
   };
   for (const auto &p : plays) {
     program_run_t run = GameRun("play", p.args);
-    WriteFile(run.dir + "/walk.lmp", demo);
+    WriteBytes(run.dir + "/walk.lmp", demo);
     program_result_t pr = RunProgram(run);
     EXPECT_FALSE(pr.timed_out) << p.what;
     EXPECT_EQ(pr.status, p.status) << p.what << "\n" << pr.output;
@@ -173,7 +156,7 @@ TEST(GameProgram, RefusedDemosAndRecordings)
   for (const auto &c : cases) {
     program_run_t run = GameRun("refused", c.args);
     if (!c.demo.empty())
-      WriteFile(run.dir + "/d.lmp", c.demo);
+      WriteBytes(run.dir + "/d.lmp", c.demo);
     if (c.message.find("Error recording") == 0) {
       run.term_after = "ST_Init: Init status bar.";
       run.term_delay = 0.5;

@@ -112,7 +112,7 @@ TEST_F(SaveTest, FileHoldsTheHeaderAndTheSections)
   // map objects: the four things of the map (the player first) and what
   // the shots left
   ASSERT_GE(L.mobj_recs.size(), 4u);
-  EXPECT_EQ(vornfix::get32(f, L.mobj_recs[0] + 156), MT_PLAYER);
+  EXPECT_EQ(vornfix::get32(f, L.mobj_recs[0] + MOBJ_TYPE), MT_PLAYER);
   EXPECT_EQ(vornfix::get32(f, L.mobj_recs[0] + 224), 1) << "player number";
   EXPECT_EQ(vornfix::get32(f, L.mobj_recs[0] + 48), players[0].mo->x);
   for (size_t r : L.mobj_recs)
@@ -507,12 +507,6 @@ TEST_F(SaveTest, CommandLineLoadFallsBackToTheTitle)
 
 namespace {
 
-void Put(Bytes &f, size_t at, int64_t v, int size)
-{
-  for (int i = 0; i < size; i++)
-    f.at(at + i) = (uint8_t)((uint64_t)v >> (8 * i));
-}
-
 const Layout::Special &FirstOfClass(const Layout &L, int tclass)
 {
   for (const Layout::Special &s : L.specials_recs)
@@ -575,10 +569,10 @@ TEST_F(SaveTest, HostileFilesAreRefusedOrEndInAClearError)
      }, true, "world \\(lines\\) section, record 0: texture 9999"},
     {"cut in the thinkers", [](Bytes &f, const Layout &L) { f.resize(L.mobj_recs[1] + 10); }, true,
      "thinkers section, record 2: the file ends"},
-    {"type 9999", [](Bytes &f, const Layout &L) { Put(f, L.mobj_recs[1] + 156, 9999, 4); }, true,
+    {"type 9999", [](Bytes &f, const Layout &L) { Put(f, L.mobj_recs[1] + MOBJ_TYPE, 9999, 4); }, true,
      "thinkers section, record 2: type 9999"},
     {"state past the table", [](Bytes &f, const Layout &L) {
-       Put(f, L.mobj_recs[1] + 176, NUMSTATES + 5, 8);
+       Put(f, L.mobj_recs[1] + MOBJ_STATE, NUMSTATES + 5, 8);
      }, true, "thinkers section, record 2: state"},
     {"sprite -1", [](Bytes &f, const Layout &L) { Put(f, L.mobj_recs[1] + 84, -1, 4); }, true,
      "sprite -1"},

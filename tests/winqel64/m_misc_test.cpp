@@ -24,6 +24,7 @@
 #include <m_misc.h>
 #include <s_sound.h>
 #include <z_zone.h>
+#include "test_files.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ void WriteAll(const std::string &path, const std::string &text)
 {
   std::ofstream out(path, std::ios::binary);
   out << text;
-}
-
-bool Exists(const std::string &path)
-{
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
 }
 
 // Each test gets its own directory and a fresh table: the strings of the

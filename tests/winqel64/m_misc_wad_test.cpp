@@ -28,22 +28,11 @@
 #include "vornfix.h"
 #include <w_wad.h>
 #include <z_zone.h>
+#include "test_files.h"
 
 namespace {
 
 using vornfix::Bytes;
-
-bool Exists(const std::string &path)
-{
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
-
-Bytes ReadBytes(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 struct MiscWadTest : testing::Test {
   std::string dir;

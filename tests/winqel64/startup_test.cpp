@@ -12,6 +12,7 @@
 
 #include "program_run.h"
 #include "vornfix.h"
+#include "test_files.h"
 
 using namespace vornfix;
 
@@ -31,12 +32,6 @@ static void CopyFile(const std::string &from, const std::string &to)
   std::ifstream in(from, std::ios::binary);
   std::ofstream out(to, std::ios::binary);
   out << in.rdbuf();
-}
-
-static void WriteText(const std::string &path, const std::string &text)
-{
-  std::ofstream out(path, std::ios::binary);
-  out << text;
 }
 
 // A directory of its own for a copy of the program: its configuration
