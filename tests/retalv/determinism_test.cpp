@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_fixture.h"
 #include "game_fixture.h"
 #include "state_hash.h"
 #include <info.h>
@@ -87,24 +88,9 @@ Wad fight_wad()
   return wad;
 }
 
-}  // namespace
-
-struct RetalvDemoTest : GameFixture {
-  std::string dir;
-
-  void SetUp() override
-  {
-    dir = testing::TempDir() + "retalv_demo_" + std::to_string(getpid()) + "_" +
-          testing::UnitTest::GetInstance()->current_test_info()->name();
-    mkdir(dir.c_str(), 0755);
-  }
-  void TearDown() override
-  {
-    std::string cmd = "rm -rf '" + dir + "'";
-    if (system(cmd.c_str()) != 0)
-      ADD_FAILURE() << "could not remove " << dir;
-  }
-
+// The fight recorded and played back: steps of the fixture's game, kept
+// apart from the fixture, which the demo tests of another unit share.
+struct Fight : GameFixture {
   // Recording in a child process (the end of a recording ends the
   // program), which leaves the demo and the hash of every tic behind.
   static void record(const std::string &demo, const std::string &hashes)
@@ -146,7 +132,8 @@ struct RetalvDemoTest : GameFixture {
 
   // Opens the fight's map with a demo file beside it and plays the demo
   // (the lump of the file's name) to its end.
-  std::vector<uint64_t> play_file(const Wad &wad, const std::string &lmp, bool *infight)
+  static std::vector<uint64_t> play_file(const std::string &dir, const Wad &wad, const std::string &lmp,
+                                         bool *infight)
   {
     ResetEngineState();
     set_args({});
@@ -164,19 +151,21 @@ struct RetalvDemoTest : GameFixture {
   }
 };
 
+}  // namespace
+
 TEST_F(RetalvDemoTest, MonstersFightingPlayBackTicByTic)
 {
   Wad wad = fight_wad();
   open(wad, commercial);
   std::string demo = dir + "/fight";
   std::string hashfile = dir + "/hashes.txt";
-  EXPECT_EXIT(record(demo, hashfile), testing::ExitedWithCode(255), "Demo .*fight.lmp recorded");
+  EXPECT_EXIT(Fight::record(demo, hashfile), testing::ExitedWithCode(255), "Demo .*fight.lmp recorded");
   std::vector<uint64_t> recorded = ReadHashes(hashfile);
   ASSERT_EQ((int)recorded.size(), SCRIPT_TICS);
   EXPECT_NE(recorded.front(), recorded.back()) << "the script should change the play state";
 
   bool infight;
-  std::vector<uint64_t> played = play_file(wad, demo + ".lmp", &infight);
+  std::vector<uint64_t> played = Fight::play_file(dir, wad, demo + ".lmp", &infight);
   EXPECT_TRUE(infight) << "the monsters should turn on each other";
   ASSERT_EQ(played.size(), recorded.size());
   for (size_t t = 0; t < played.size(); t++)
@@ -194,7 +183,7 @@ TEST_F(RetalvDemoTest, CrossBuildRecord)
   Wad wad = fight_wad();
   open(wad, commercial);
   std::string base = CrossBuildFile("fight", false);
-  EXPECT_EXIT(record(base, base + ".txt"), testing::ExitedWithCode(255), "recorded");
+  EXPECT_EXIT(Fight::record(base, base + ".txt"), testing::ExitedWithCode(255), "recorded");
   EXPECT_EQ((int)ReadHashes(base + ".txt").size(), SCRIPT_TICS);
 }
 
@@ -206,7 +195,7 @@ TEST_F(RetalvDemoTest, CrossBuildPlay)
   std::vector<uint64_t> recorded = ReadHashes(base + ".txt");
   ASSERT_EQ((int)recorded.size(), SCRIPT_TICS) << "no demo of the other build in " << CrossDir();
   bool infight;
-  std::vector<uint64_t> played = play_file(fight_wad(), base + ".lmp", &infight);
+  std::vector<uint64_t> played = Fight::play_file(dir, fight_wad(), base + ".lmp", &infight);
   ASSERT_EQ(played.size(), recorded.size());
   for (size_t t = 0; t < played.size(); t++)
     ASSERT_EQ(played[t], recorded[t]) << "play state differs at tic " << t;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "demo_fixture.h"
 #include "game_fixture.h"
 #include <g_demostate.h>
 #include "test_files.h"
@@ -29,25 +30,6 @@ DemoOptions TalvOptions()
 }
 
 }  // namespace
-
-struct RetalvDemoTest : GameFixture {
-  std::string dir;
-
-  void SetUp() override
-  {
-    dir = testing::TempDir() + "retalv_demo_" + std::to_string(getpid()) + "_" +
-          testing::UnitTest::GetInstance()->current_test_info()->name();
-    mkdir(dir.c_str(), 0755);
-  }
-  void TearDown() override
-  {
-    GameFixture::TearDown();
-    std::string cmd = "rm -rf '" + dir + "'";
-    if (system(cmd.c_str()) != 0)
-      ADD_FAILURE() << "could not remove " << dir;
-  }
-  void close_game() { ResetEngineState(); }
-};
 
 // A recording is the TALV header, a record a tic and the end byte: the same
 // bytes the fixture builder lays out for the TALV line.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "program_run.h"
 #include "state_hash.h"
 #include "test_files.h"
 #include <am_map.h>
@@ -424,9 +425,7 @@ struct SaveTest : GameFixture {
 
   void SetUp() override
   {
-    dir = testing::TempDir() + "saveg_" + std::to_string(getpid()) + "_" +
-          testing::UnitTest::GetInstance()->current_test_info()->name();
-    mkdir(dir.c_str(), 0755);
+    dir = MakeTempDir("saveg");
     forget_marks();
   }
   void TearDown() override
@@ -434,9 +433,6 @@ struct SaveTest : GameFixture {
     GameFixture::TearDown();
     basesavegame = nullptr;
     forget_marks();
-    std::string cmd = "rm -rf '" + dir + "'";
-    if (system(cmd.c_str()) != 0)
-      ADD_FAILURE() << "could not remove " << dir;
   }
 
   // The marks live in the heap that each test makes anew.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "program_run.h"
 #include "state_hash.h"
 #include <info.h>
 #include <p_mobj.h>
@@ -95,19 +96,7 @@ std::vector<uint64_t> ReadHashes(const std::string &path)
 struct DemoTest : GameFixture {
   std::string dir;
 
-  void SetUp() override
-  {
-    dir = testing::TempDir() + "demo_" + std::to_string(getpid()) + "_" +
-          testing::UnitTest::GetInstance()->current_test_info()->name();
-    mkdir(dir.c_str(), 0755);
-  }
-  void TearDown() override
-  {
-    GameFixture::TearDown();
-    std::string cmd = "rm -rf '" + dir + "'";
-    if (system(cmd.c_str()) != 0)
-      ADD_FAILURE() << "could not remove " << dir;
-  }
+  void SetUp() override { dir = MakeTempDir("demo"); }
   void close_game() { ResetEngineState(); }
 
   // The commercial IWAD with MAP01 made the 100-room grid with monsters.
