@@ -1,5 +1,5 @@
-// Column and span drawers, the view window's place on the screen, the
-// player colour translations and the view border.
+// Column and span drawers, the view window's place on the screen and the
+// player colour translations. The view border is r_border.
 //
 // The drawers are the innermost loops of the renderer: they take their
 // inputs from module variables, address the screen through ylookup and
@@ -44,7 +44,7 @@ lighttable_t *fullcolormap;
 
 // Logical view size of the window placed by R_InitBuffer; the border code
 // needs it and must not depend on the renderer's set-up unit.
-static int bufwidth = SCREENWIDTH, bufheight = SCREENHEIGHT;
+int viewwindowwidth = SCREENWIDTH, viewwindowheight = SCREENHEIGHT;
 
 // A reduced view is centred in the screen above the status bar.
 #define VIEWMAXHEIGHT (SCREENHEIGHT - 32)
@@ -211,8 +211,8 @@ void R_InitTranslationTables(void)
 
 void R_InitBuffer(int width, int height)
 {
-  bufwidth = width;
-  bufheight = height;
+  viewwindowwidth = width;
+  viewwindowheight = height;
   rowstride = SCREENWIDTH << hires;
   viewwindowx = hires ? SCREENWIDTH - width : (SCREENWIDTH - width) >> 1;
   for (int i = 0; i < width << hires; i++)
@@ -221,70 +221,4 @@ void R_InitBuffer(int width, int height)
   viewwindowy <<= hires;
   for (int i = 0; i < height << hires; i++)
     ylookup[i] = screens[0] + (i + viewwindowy) * rowstride;
-}
-
-void R_FillBackScreen(void)
-{
-  if (bufwidth == SCREENWIDTH)
-    return;
-
-  M_DrawBackground(gamemode == commercial ? "GRNROCK" : "FLOOR7_2", screens[1]);
-
-  const int x = viewwindowx >> hires;
-  const int y = viewwindowy >> hires;
-  const int w = bufwidth, h = bufheight;
-  patch_t *p;
-
-  p = V_CachePatchName("brdr_t", PU_CACHE);
-  for (int i = 0; i < w; i += 8)
-    V_DrawPatch(x + i, y - 8, 1, p);
-  p = V_CachePatchName("brdr_b", PU_CACHE);
-  for (int i = 0; i < w; i += 8)
-    V_DrawPatch(x + i, y + h, 1, p);
-  p = V_CachePatchName("brdr_l", PU_CACHE);
-  for (int j = 0; j < h; j += 8)
-    V_DrawPatch(x - 8, y + j, 1, p);
-  p = V_CachePatchName("brdr_r", PU_CACHE);
-  for (int j = 0; j < h; j += 8)
-    V_DrawPatch(x + w, y + j, 1, p);
-
-  V_DrawPatch(x - 8, y - 8, 1, V_CachePatchName("brdr_tl", PU_CACHE));
-  V_DrawPatch(x + w, y - 8, 1, V_CachePatchName("brdr_tr", PU_CACHE));
-  V_DrawPatch(x - 8, y + h, 1, V_CachePatchName("brdr_bl", PU_CACHE));
-  V_DrawPatch(x + w, y + h, 1, V_CachePatchName("brdr_br", PU_CACHE));
-}
-
-void R_VideoErase(unsigned ofs, int count)
-{
-  if (count <= 0)
-    return;
-  if (!hires) {
-    memcpy(screens[0] + ofs, screens[1] + ofs, count);
-    return;
-  }
-  // Logical (x, y) is the top-left of a 2x2 block at physical (2x, 2y).
-  unsigned phys = 4 * ofs - 2 * (ofs % SCREENWIDTH);
-  memcpy(screens[0] + phys, screens[1] + phys, 2 * count);
-  memcpy(screens[0] + phys + 2 * SCREENWIDTH, screens[1] + phys + 2 * SCREENWIDTH, 2 * count);
-}
-
-void R_DrawViewBorder(void)
-{
-  if (bufwidth == SCREENWIDTH)
-    return;
-  const int top = viewwindowy >> hires;
-  const int side = viewwindowx >> hires;
-  unsigned ofs = 0;
-
-  // Whole bands go row by row: in high resolution a call covers one
-  // logical row only.
-  for (int i = 0; i < top; i++, ofs += SCREENWIDTH)
-    R_VideoErase(ofs, SCREENWIDTH);
-  for (int i = 0; i < bufheight; i++) {
-    R_VideoErase(ofs, side);
-    R_VideoErase(ofs + SCREENWIDTH - side, side);
-    ofs += SCREENWIDTH;
-  }
-  for (int i = 0; i < top; i++, ofs += SCREENWIDTH)
-    R_VideoErase(ofs, SCREENWIDTH);
 }

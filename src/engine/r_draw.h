@@ -30,6 +30,8 @@ extern const byte   *ds_source;
 // Screen addressing of the view window, in physical pixels of screen 0.
 extern int   rowstride;
 extern int   viewwindowx, viewwindowy;
+// The view window's logical size, as R_InitBuffer placed it.
+extern int   viewwindowwidth, viewwindowheight;
 extern int   columnofs[MAX_SCREENWIDTH];
 extern byte *ylookup[MAX_SCREENHEIGHT];
 
@@ -50,6 +52,9 @@ void R_DrawSpan(void);
 
 void R_InitTranslationTables(void);
 void R_InitBuffer(int width, int height);
+
+// The view border (r_border): the back screen (screen 1) made for a reduced
+// view, a span of it copied back to screen 0, and the whole border area so.
 void R_FillBackScreen(void);
 void R_VideoErase(unsigned ofs, int count);
 void R_DrawViewBorder(void);
