@@ -109,8 +109,3 @@ void I_StartTic(void)
 {
   I_GetEvent();
 }
-
-// The keyboard lights follow the lock keys; nothing sets them after start-up.
-void I_ResetLEDs(void)
-{
-}

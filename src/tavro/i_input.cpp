@@ -138,9 +138,3 @@ void I_StartTic(void)
   SDL_GetRelativeMouseState(&xrel, &yrel);
   I_PostMouseMotion(xrel, yrel);
 }
-
-// The keyboard lights are set once, at start-up; a change of the setting
-// leaves them as they are.
-void I_ResetLEDs(void)
-{
-}
