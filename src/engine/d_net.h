@@ -9,6 +9,7 @@
 #include <vorntype.h>
 #include <vorndef.h>
 #include <d_ticcmd.h>
+#include <net_rec.h>
 
 // Depth of every command store.
 #define BACKUPTICS 12
@@ -47,7 +48,7 @@ struct vorndata_t {
 
 // The control block shared with the network driver, in this field order.
 struct vorncom_t {
-  int32_t id;               // VORNCOM_ID
+  vorncomid_t id;           // VORNCOM_ID
   int16_t intnum;
   int16_t command;          // CMD_SEND or CMD_GET
   int16_t remotenode;       // node of the packet; -1 when nothing came

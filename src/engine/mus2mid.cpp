@@ -11,6 +11,7 @@
 #include <string.h>
 
 #include <mus2mid.h>
+#include <mus_rec.h>
 #include <z_zone.h>
 
 // MUS header: signature (4 bytes, not tested), then 16-bit words.
@@ -63,14 +64,7 @@ static const byte midikey[] = {0x00, 0xff, 0x59, 0x02, 0x00, 0x00};
 static const byte miditempo[] = {0x00, 0xff, 0x51, 0x03, 0x09, 0xa3, 0x1a};
 static const byte midiend[] = {0x00, 0xff, 0x2f, 0x00};
 
-// Work state of one track while converting.
-struct TrackInfo {
-  int      velocity;   // last note velocity
-  uint32_t deltaT;     // pending delta time
-  int      lastEvt;    // last status byte, 0 = none
-  int      alloced;    // buffer size
-};
-
+// Work state of each track while converting.
 static TrackInfo track[MIDI_TRACKS];
 
 static uint16_t ReadShort(const byte *p)
@@ -83,7 +77,7 @@ static void TWriteBytes(MIDI *mididata, int t, const byte *bytes, int n)
 {
   int len = mididata->track[t].len;
   if (len + n > track[t].alloced) {
-    int size = track[t].alloced ? track[t].alloced : TRACKBUFFERSIZE;
+    int size = track[t].alloced ? (int)track[t].alloced : TRACKBUFFERSIZE;
     while (len + n > size)
       size *= 2;
     mididata->track[t].data = (byte *)Z_Realloc(mididata->track[t].data, size, PU_STATIC, nullptr);
@@ -188,7 +182,7 @@ static int ConvertScore(const byte *mus, size_t muslen, MIDI *mididata, int noco
     int ch = mus2midchannel[muschannel];
     int t = chan2track[muschannel];
 
-    TWriteVarLen(mididata, t, track[t].deltaT);
+    TWriteVarLen(mididata, t, (uint32_t)track[t].deltaT);   // at most MAX_DELTA
     track[t].deltaT = 0;
 
     switch (type) {
@@ -240,7 +234,7 @@ static int ConvertScore(const byte *mus, size_t muslen, MIDI *mididata, int noco
     }
 
     if (evt & 0x80) {
-      uint32_t delay = 0;
+      musdelay_t delay = 0;
       int b;
       do {
         if (pos >= end)

@@ -6,8 +6,10 @@
 
 #include <stddef.h>
 
+#include <d_net.h>
 #include <info.h>
 #include <m_random.h>
+#include <mus_rec.h>
 #include <p_mobj.h>
 
 namespace {
@@ -68,6 +70,42 @@ TEST(RetalvRecords, RandomStateIsTheSameInBothBuilds)
   EXPECT_EQ(sizeof(rng_t), 50u * 8u + 4u + 4u);
   EXPECT_EQ(offsetof(rng_t, rndindex), 400u);
   EXPECT_EQ(offsetof(rng_t, prndindex), 404u);
+}
+
+// The MUS converter's track record: a 64-bit pending delta and buffer size,
+// each on an 8-byte boundary in the 64-bit build and a 4-byte one in the
+// 32-bit build; the delay it reads is 64 bits in both.
+TEST(RetalvRecords, MusTrackRecordInEachBuild)
+{
+  struct { size_t offset, at64, at32; const char *field; } cases[] = {
+    {offsetof(TrackInfo, velocity),  0,  0, "velocity"},
+    {offsetof(TrackInfo, deltaT),    8,  4, "deltaT"},
+    {offsetof(TrackInfo, lastEvt),  16, 12, "lastEvt"},
+    {offsetof(TrackInfo, alloced),  24, 16, "alloced"},
+    {sizeof(TrackInfo),             32, 24, "the whole record"},
+    {sizeof(TrackInfo::deltaT),      8,  8, "the delta's width"},
+    {sizeof(TrackInfo::alloced),     8,  8, "the size's width"},
+    {sizeof(musdelay_t),             8,  8, "the delay's width"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(c.offset, wide ? c.at64 : c.at32) << c.field;
+}
+
+// The network control block: a 64-bit identification word, then the
+// sixteen 16-bit fields from byte 8 and the packet from byte 40, in both
+// builds; the packet itself keeps its 104 bytes.
+TEST(RetalvRecords, NetworkControlBlockInEachBuild)
+{
+  struct { size_t offset, expect; const char *field; } cases[] = {
+    {sizeof(vorncom_t::id),             8, "the identifier's width"},
+    {offsetof(vorncom_t, intnum),       8, "intnum"},
+    {offsetof(vorncom_t, drone),       38, "drone"},
+    {offsetof(vorncom_t, data),        40, "data"},
+    {sizeof(vorndata_t),              104, "the packet"},
+    {sizeof(vorncom_t),               144, "the whole block"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(c.offset, c.expect) << c.field;
 }
 
 }  // namespace
