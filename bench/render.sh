@@ -4,11 +4,15 @@
 # 320x200 and 640x400, the median of several runs each; then instructions
 # per view frame from callgrind, which stay the same on a busy machine.
 #
-#   bench/render.sh [BUILD_DIR] [RUNS]     (default build/release, 5 runs)
+#   bench/render.sh [BUILD_DIR] [RUNS] [BENCH]
+#     (default build/release, 5 runs, render_bench; BENCH retalv_render_bench
+#     measures ReTALV's renderer, which has only 320x200)
 set -euo pipefail
 build=${1:-build/release}
 runs=${2:-5}
-bench=$build/render_bench
+bench=$build/${3:-render_bench}
+sizes="0 1"
+[ "${3:-render_bench}" = retalv_render_bench ] && sizes=0
 [ -x "$bench" ] || { echo "no $bench: build the release configuration first" >&2; exit 1; }
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
@@ -17,7 +21,7 @@ cd "$work"
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
-for hi in 0 1; do
+for hi in $sizes; do
   : > floor.txt; : > view.txt
   for _ in $(seq "$runs"); do
     out=$("$OLDPWD/$bench" --frames 400 --hires $hi 2>/dev/null)
@@ -30,7 +34,7 @@ for hi in 0 1; do
 done
 
 if command -v valgrind >/dev/null; then
-  for hi in 0 1; do
+  for hi in $sizes; do
     ir() {
       valgrind --tool=callgrind --callgrind-out-file=cg.out "$OLDPWD/$bench" --frames "$1" --hires $hi --only view \
         >/dev/null 2>cg.log
