@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <d_deh.h>
+#include <am_map.h>
 #include <d_player.h>
 #include <vornkeys.h>
 #include <vornstat.h>
@@ -20,6 +21,7 @@
 #include <m_defaults.h>
 #include <m_menu.h>
 #include <m_misc.h>
+#include <p_mobj.h>
 #include <r_draw.h>
 #include <r_main.h>
 #include <st_stuff.h>
@@ -420,6 +422,59 @@ TEST_F(RetalvHud, TheFragLineRanksTheFourBestTotals)
 }
 
 // ---------------------------------------------------------------------------
+// The automap
+
+// Over the automap the title and the HUD player's own position in whole map
+// units (its coordinates shifted right, so -56.5 is -57), even when the map
+// neither follows the player nor shows its pointer's place.
+TEST_F(RetalvHud, TheAutomapShowsTheTitleAndThePlayersOwnPosition)
+{
+  mobj_t mo = {};
+  mo.x = (1234 << FRACBITS) | 0x8000;
+  mo.y = -(56 << FRACBITS) - (FRACUNIT / 2);
+  mo.z = 40 << FRACBITS;
+  players[0].mo = &mo;
+  const int follow = followplayer, pointer = map_point_coord;
+  const fixed_t mx = m_x, my = m_y, mw = m_w, mh = m_h;
+  followplayer = 0;
+  map_point_coord = 1;
+  m_x = m_y = 0;
+  m_w = m_h = 1000 << FRACBITS;   // the pointer would be at (500, 500)
+  HU_Start();
+
+  struct { bool automap; bool reduced; bool title, coordinates; } cases[] = {
+    {true, false, true, true},
+    {true, true, true, true},
+    {false, false, false, false},
+    {false, true, true, false},     // the reduced view's own title
+  };
+  for (auto &c : cases) {
+    std::string what = std::string(c.automap ? "automap" : "view") + (c.reduced ? " reduced" : " full");
+    automapactive = c.automap;
+    talv_hud_stats_always_on = 1;
+    if (c.reduced)
+      reduced_view();
+    else
+      full_view();
+    screen0.assign(screen0.size(), BG);
+    HU_Drawer();
+    EXPECT_EQ(drawn_rows(w_title.y, w_title.y + 6) > 0, c.title) << what;
+    EXPECT_EQ(drawn_columns(w_coordx.x, SCREENWIDTH - 1, w_coordx.y, w_coordz.y + 6) > 0, c.coordinates)
+        << what;
+    if (c.coordinates) {
+      EXPECT_STREQ(w_coordx.l, "X: 1234 ") << what;
+      EXPECT_STREQ(w_coordy.l, "Y: -57  ") << what;
+      EXPECT_STREQ(w_coordz.l, "Z: 40   ") << what;
+    }
+  }
+  automapactive = false;
+  players[0].mo = nullptr;
+  followplayer = follow;
+  map_point_coord = pointer;
+  m_x = mx; m_y = my; m_w = mw; m_h = mh;
+}
+
+// ---------------------------------------------------------------------------
 // Chat
 
 TEST_F(RetalvHud, TalkingToOneselfGetsWorse)
@@ -506,6 +561,73 @@ TEST_F(RetalvHud, ChatKeysAreTypedAndEnterSendsTheLine)
   netgame = false;
   EXPECT_FALSE(HU_Responder(&t));
   EXPECT_FALSE(chat_on);
+}
+
+// Alt and a digit send that chat macro: Enter, its characters and Enter
+// go out, chatting ends and the macro is the player's own message. Shift
+// types through the shift table; letters are upper case without it.
+TEST_F(RetalvHud, ChatMacrosGoOutWholeAndShiftTypesTheShiftedKey)
+{
+  netgame = true;
+  playeringame[1] = true;
+  HU_Start();
+  char *saved = chat_macros[3];
+  char macro[] = "on my way";
+  chat_macros[3] = macro;
+
+  event_t t = key(key_chat), alt = key(key_strafe), three = key('3');
+  event_t alt_up = key(key_strafe, ev_keyup);
+  ASSERT_TRUE(HU_Responder(&t));
+  EXPECT_EQ(HU_dequeueChatChar(), 5);
+  EXPECT_FALSE(HU_Responder(&alt)) << "the modifier itself is not used";
+  EXPECT_TRUE(HU_Responder(&three));
+  HU_Responder(&alt_up);
+  EXPECT_FALSE(chat_on);
+  EXPECT_STREQ(players[0].message, "on my way");
+  std::string queued;
+  while (char c = HU_dequeueChatChar())
+    queued += c;
+  EXPECT_EQ(queued, std::string(1, (char)KEYD_ENTER) + "on my way" + std::string(1, (char)KEYD_ENTER));
+
+  // with Alt held a key that is no digit sends nothing and types nothing
+  players[0].message = nullptr;
+  ASSERT_TRUE(HU_Responder(&t));
+  HU_dequeueChatChar();
+  HU_Responder(&alt);
+  event_t x = key('x');
+  EXPECT_FALSE(HU_Responder(&x));
+  EXPECT_TRUE(chat_on);
+  EXPECT_EQ(HU_dequeueChatChar(), 0);
+  HU_Responder(&alt_up);
+
+  // Shift: '1' types '!', a letter stays upper case
+  event_t shift = key(key_speed), shift_up = key(key_speed, ev_keyup);
+  event_t one = key('1'), a = key('a'), enter = key(KEYD_ENTER);
+  HU_Responder(&shift);
+  EXPECT_TRUE(HU_Responder(&one));
+  EXPECT_TRUE(HU_Responder(&a));
+  HU_Responder(&shift_up);
+  EXPECT_TRUE(HU_Responder(&one));
+  EXPECT_TRUE(HU_Responder(&enter));
+  EXPECT_STREQ(players[0].message, "!A1");
+  chat_macros[3] = saved;
+}
+
+// The review list holds at most 16 lines, whatever the setting asks.
+TEST_F(RetalvHud, TheReviewHoldsAtMostSixteenLines)
+{
+  struct { int asked, kept; } cases[] = {{2, 2}, {16, 16}, {17, 16}, {40, 16}};
+  for (auto &c : cases) {
+    hud_msg_lines = c.asked;
+    HU_Start();
+    EXPECT_EQ(hud_msg_lines, c.kept) << c.asked;
+    EXPECT_EQ(w_rtext.h, c.kept * 8 + 16) << c.asked;
+    for (int i = 0; i < 40; i++) {
+      players[0].message = "LINE";
+      HU_Ticker();
+    }
+    EXPECT_EQ(w_rtext.nl, c.kept) << c.asked;
+  }
 }
 
 }  // namespace
