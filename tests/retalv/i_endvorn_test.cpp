@@ -184,6 +184,43 @@ TEST_F(EndScreen, OnlyAKeyWithACodeAClickTheWheelOrACloseEndIt)
   }
 }
 
+// Without a video device the screen cannot open: the exit goes on at once,
+// printing nothing and leaving no window behind. A close request queued
+// first would end a screen that opened all the same, and the callback
+// would see it.
+TEST(EndScreenWithoutVideo, TheExitGoesOnWithoutTheScreen)
+{
+  ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "no earlier test may hold video";
+  const char *driver = getenv("SDL_VIDEODRIVER");
+  std::string saved = driver ? driver : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_Event close = Of(SDL_QUIT);
+  SDL_PushEvent(&close);
+  bool opened = false;
+  TXT_SDL_SetEventCallback([](SDL_Event *, void *seen) { *(bool *)seen = true; return 0; }, &opened);
+  std::unique_ptr<byte[]> screen(new byte[TXT_SCREEN_BYTES]());
+
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  I_EndVorn(screen.get(), TXT_SCREEN_BYTES);
+  std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(TXT_SDLWindow, nullptr);
+  EXPECT_EQ(TXT_GetScreenData(), nullptr);
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+  TXT_SDL_SetEventCallback(nullptr, nullptr);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  if (driver)
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 // The program closed once (SIGTERM is a close request) leaves the level,
 // saves its settings and shows the "ENDTALV" screen its data holds; that
 // screen has no time limit, and the next close ends the program.
