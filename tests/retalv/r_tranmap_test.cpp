@@ -99,12 +99,14 @@ struct RetalvTranMap : testing::Test {
     EXPECT_EQ(chdir(here), 0);
   }
 
-  void LoadWad(const Bytes &playpal)
+  void LoadWad(const Bytes &playpal, const Bytes *tranmap = nullptr)
   {
     Z_Close();   // a fresh heap from the next block on
     vornfix::Wad w;
     w.kind = vornfix::IWAD;
     w.add("PLAYPAL", playpal);
+    if (tranmap)
+      w.add("TRANMAP", *tranmap);
     wad = testing::TempDir() + "retalv_tranmap." + std::to_string((long)getpid()) + ".wad";
     w.write(wad);
     char *files[] = {wad.data(), nullptr};
@@ -208,4 +210,30 @@ TEST_F(RetalvTranMap, StartsReuseTheirOwnCache)
   EXPECT_TRUE(HoldsBuiltTable(20));
   EXPECT_EQ(DirNames(), std::vector<std::string>{"tranmap.dat"});
   rmdir(path.c_str());
+}
+
+// A "TRANMAP" lump is the table as it is: no cache is read or written and
+// nothing is printed. One shorter than a table stops the program.
+TEST_F(RetalvTranMap, ATranmapLumpIsTheTable)
+{
+  const std::string path = CachePath();
+  const Bytes pal = vornfix::make_playpal();
+  Bytes lump(TABLE);
+  for (size_t i = 0; i < TABLE; i++)
+    lump[i] = (uint8_t)(i * 31 + i / 256);
+  remove(path.c_str());
+  WriteBytes(path + ".keep", Cache(66, pal, 768));   // a matching cache under another name
+  LoadWad(pal, &lump);
+  testing::internal::CaptureStdout();
+  R_InitTranMap(1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  ASSERT_NE(main_tranmap, nullptr);
+  EXPECT_TRUE(std::equal(lump.begin(), lump.end(), main_tranmap));
+  EXPECT_EQ(DirNames(), std::vector<std::string>{"tranmap.dat.keep"}) << "no cache written";
+  remove((path + ".keep").c_str());
+
+  Bytes shortlump(TABLE - 1, 3);
+  LoadWad(pal, &shortlump);
+  EXPECT_EXIT(R_InitTranMap(0), testing::ExitedWithCode(255),
+              "R_InitTranMap: TRANMAP holds 65535 bytes, not 65536");
 }
