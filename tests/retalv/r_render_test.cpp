@@ -245,6 +245,96 @@ TEST_F(RetalvRender, ASpriteBehindAFakeFloorAboveTheViewIsClippedAboveIt)
   EXPECT_EQ(w.at(160, 90), barrel);
 }
 
+// The same barrel behind the fake floor at 48, but with the viewer's own
+// room A given a control sector whose floor (-100) lies below the eye: the
+// barrel is clipped below the fake floor's row (94) instead, so its top
+// (rows 89 up to the lower texture at 92) shows. The barrel's top is at
+// 100 - 15 * 0.8 = 88, a hair under it with the scale's rounding.
+TEST_F(RetalvRender, ASpriteBehindAFakeFloorIsClippedBelowItWhenTheViewerIsAboveItsOwn)
+{
+  struct { const char *what; bool own_control; bool top_shows; } cases[] = {
+    {"viewer's room without a control sector", false, false},
+    {"viewer above its own control floor", true, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    View v;
+    vornfix::SectorDef a, b, control, own;
+    a.light = b.light = control.light = own.light = 255;
+    b.floor = 32;
+    b.tag = 6;
+    control.floor = 48;
+    own.floor = -100;
+    if (c.own_control)
+      a.tag = 7;
+    vornfix::MapBuilder m;
+    m.rect(0, 0, 256, 256, a);
+    m.rect(256, 0, 512, 256, b);
+    m.rect(1024, 0, 1088, 64, control);
+    m.rect(1024, 128, 1088, 192, own);
+    m.thing(128, 128, 1, 0);
+    m.thing(328, 128, 2035, 0);
+    vornfix::Level level = m.build();
+    for (int n : level.lines_on({1024, 0}, {1024, 64})) {
+      level.lines[n].special = 242;
+      level.lines[n].tag = 6;
+    }
+    for (int n : level.lines_on({1024, 128}, {1024, 192})) {
+      level.lines[n].special = 242;
+      level.lines[n].tag = 7;
+    }
+    const int barrel = SpriteColour("BAR1A0");
+    RenderLevel(level);
+    ASSERT_EQ(num_vissprite, 1u);
+    for (int y = 89; y <= 90; y++)
+      EXPECT_EQ(v.at(160, y) == barrel, c.top_shows) << "row " << y;
+    for (int y = 0; y < 89; y++)
+      ASSERT_NE(v.at(160, y), barrel) << "row " << y;
+  }
+}
+
+// The view window of each screen size on the 320x200 screen: 32 pixels of
+// width a step, 168 * size / 10 rows rounded down to a multiple of 8,
+// centred over the status bar; the centre at half of each, the weapon's
+// scale width / 320 and its inverse 320 / width, in 16.16.
+TEST_F(RetalvRender, ViewSizesFitThe320x200Screen)
+{
+  struct { int blocks, w, h, x, y; } cases[] = {
+    {11, 320, 200, 0, 0},
+    {10, 320, 168, 0, 0},
+    {9, 288, 144, 16, 12},
+    {7, 224, 112, 48, 28},
+    {3, 96, 48, 112, 60},
+  };
+  vornfix::SectorDef room;
+  vornfix::MapBuilder m;
+  m.rect(0, 0, 256, 256, room);
+  m.thing(128, 128, 1, 0);
+  View v;
+  RenderLevel(m.build());
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.blocks);
+    R_SetViewSize(c.blocks);
+    R_ExecuteSetViewSize();
+    EXPECT_EQ(viewwidth, c.w);
+    EXPECT_EQ(viewheight, c.h);
+    EXPECT_EQ(scaledviewwidth, c.w);
+    EXPECT_EQ(scaledviewheight, c.h);
+    EXPECT_EQ(viewwindowx, c.x);
+    EXPECT_EQ(viewwindowy, c.y);
+    EXPECT_EQ(centerx, c.w / 2);
+    EXPECT_EQ(centery, c.h / 2);
+    EXPECT_EQ(centerxfrac, c.w / 2 * FRACUNIT);
+    EXPECT_EQ(pspritescale, (fixed_t)((int64_t)c.w * FRACUNIT / 320));
+    EXPECT_EQ(pspriteiscale, (fixed_t)(320 * (int64_t)FRACUNIT / c.w));
+    // the sprites' and walls' screen bounds are the view's
+    EXPECT_EQ(screenheightarray[0], c.h);
+    EXPECT_EQ(screenheightarray[c.w - 1], c.h);
+  }
+  R_SetViewSize(11);
+  R_ExecuteSetViewSize();
+}
+
 // The visible sprites are ordered nearest (largest scale) first, the far
 // ends of the scale range included; the pointer array grows to the
 // capacity of the sprite array.
