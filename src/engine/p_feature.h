@@ -101,6 +101,10 @@ constexpr boolean R_FakeFloorsFromAnySector() { return false; }
 inline boolean R_SkyIgnoresFixedColormap() { return comp[comp_skymap] != 0; }
 // Whether the indicator of a hall of mirrors flashes; else its fill stays.
 inline boolean R_HomFlashes() { return flashing_hom != 0; }
+// Whether a sector's things, and the view player's weapon, are lit by the
+// sector's own light level; the shared engine lights them by the level the
+// caller made of the sector's floor and ceiling lights.
+constexpr boolean R_SpritesTakeSectorLight() { return false; }
 
 // The automap's: the number shown beside the first mark.
 constexpr int AM_FirstMarkNumber() { return 0; }

@@ -7,6 +7,8 @@
 #include <vorntype.h>
 #include <vornstat.h>
 #include <vornchecks.h>
+#include <p_feature.h>
+#include <r_spritecheck.h>
 #include <i_system.h>
 #include <z_zone.h>
 #include <w_wad.h>
@@ -51,14 +53,13 @@ static void R_ProjectSprite(mobj_t *thing)
 
   if ((unsigned)thing->sprite >= (unsigned)numsprites) {
     if (RANGECHECK)
-      I_Error("R_ProjectSprite: invalid sprite number %i", thing->sprite);
+      R_BadThingSprite(thing->sprite);
     return;
   }
   const spritedef_t *sprdef = &sprites[thing->sprite];
   if ((thing->frame & FF_FRAMEMASK) >= sprdef->numframes) {
     if (RANGECHECK)
-      I_Error("R_ProjectSprite: invalid frame %i for sprite %s", thing->frame & FF_FRAMEMASK,
-              sprnames[thing->sprite]);
+      R_BadThingFrame(thing->sprite, thing->frame);
     return;
   }
   const spriteframe_t *sprframe = &sprdef->spriteframes[thing->frame & FF_FRAMEMASK];
@@ -140,11 +141,16 @@ static void R_ProjectSprite(mobj_t *thing)
   }
 }
 
+// The things of a sector are lit by lightlevel, the level the caller made
+// of the sector's floor and ceiling lights, or by the sector's own level
+// where R_SpritesTakeSectorLight says so.
 void R_AddSprites(sector_t *sec, int lightlevel)
 {
   if (sec->validcount == validcount)
     return;
   sec->validcount = validcount;
+  if (R_SpritesTakeSectorLight())
+    lightlevel = sec->lightlevel;
   spritelights = R_SpriteLights((lightlevel >> LIGHTSEGSHIFT) + extralight);
   for (mobj_t *thing = sec->thinglist; thing; thing = thing->snext)
     R_ProjectSprite(thing);

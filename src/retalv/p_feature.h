@@ -78,6 +78,8 @@ constexpr boolean P_HasSkyTransfers() { return false; }
 constexpr boolean R_FakeFloorsFromAnySector() { return true; }
 constexpr boolean R_SkyIgnoresFixedColormap() { return true; }
 constexpr boolean R_HomFlashes() { return true; }
+// A sector's things and the weapon in it take the sector's own level.
+constexpr boolean R_SpritesTakeSectorLight() { return true; }
 
 // The automap numbers its marks from 1.
 constexpr int AM_FirstMarkNumber() { return 1; }
