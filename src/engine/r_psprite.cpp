@@ -1,11 +1,15 @@
 // The weapon overlays: each overlay with a state projected from its screen
-// position and drawn over the view, lit by the view player's sector.
+// position and drawn over the view, lit by the view player's sector (the
+// average of its floor and ceiling lights, or its own level where
+// R_SpritesTakeSectorLight says so).
 #include <stdlib.h>
 #include <string.h>
 
 #include <vorntype.h>
 #include <vornstat.h>
 #include <vornchecks.h>
+#include <p_feature.h>
+#include <r_spritecheck.h>
 #include <i_system.h>
 #include <z_zone.h>
 #include <w_wad.h>
@@ -27,14 +31,13 @@ static void R_DrawPSprite(const pspdef_t *psp)
   const state_t *st = psp->state;
   if ((unsigned)st->sprite >= (unsigned)numsprites) {
     if (RANGECHECK)
-      I_Error("R_DrawPSprite: invalid sprite number %i", st->sprite);
+      R_BadWeaponSprite(st->sprite);
     return;
   }
   const spritedef_t *sprdef = &sprites[st->sprite];
   if ((st->frame & FF_FRAMEMASK) >= sprdef->numframes) {
     if (RANGECHECK)
-      I_Error("R_DrawPSprite: invalid frame %i for sprite %s", (int)(st->frame & FF_FRAMEMASK),
-              sprnames[st->sprite]);
+      R_BadWeaponFrame(st->sprite, st->frame);
     return;
   }
   const spriteframe_t *sprframe = &sprdef->spriteframes[st->frame & FF_FRAMEMASK];
@@ -73,10 +76,17 @@ static void R_DrawPSprite(const pspdef_t *psp)
 
 void R_DrawPlayerSprites(void)
 {
-  static sector_t tempsec;
-  int floorlight, ceilinglight;
-  R_FakeFlat(viewplayer->mo->subsector->sector, &tempsec, &floorlight, &ceilinglight, false);
-  spritelights = R_SpriteLights(((floorlight + ceilinglight) >> (LIGHTSEGSHIFT + 1)) + extralight);
+  sector_t *sec = viewplayer->mo->subsector->sector;
+  int lightlevel;
+  if (R_SpritesTakeSectorLight()) {
+    lightlevel = sec->lightlevel;
+  } else {
+    static sector_t tempsec;
+    int floorlight, ceilinglight;
+    R_FakeFlat(sec, &tempsec, &floorlight, &ceilinglight, false);
+    lightlevel = (floorlight + ceilinglight) >> 1;
+  }
+  spritelights = R_SpriteLights((lightlevel >> LIGHTSEGSHIFT) + extralight);
 
   mfloorclip = screenheightarray;
   mceilingclip = negonearray;
