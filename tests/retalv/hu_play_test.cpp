@@ -630,4 +630,51 @@ TEST_F(RetalvHud, TheReviewHoldsAtMostSixteenLines)
   }
 }
 
+// Erasing a HUD line restores it from the back screen only beside a view
+// narrower than the screen and with the automap off: its rows above or
+// below the view in full, its rows beside the view only in the borders
+// left and right of it. A line at row 8 of the 8-row font, with the view
+// at (16, 12) 288 x 144, has rows 8..11 above the view and 12..15 beside.
+TEST_F(RetalvHud, ErasingALineRestoresOnlyWhatLiesOutsideTheView)
+{
+  struct {
+    const char *what;
+    int windowx, windowy, w, h;
+    bool automap;
+    int needsupdate;
+    bool erases;
+  } cases[] = {
+    {"a reduced view", 16, 12, 288, 144, false, 4, true},
+    {"over the automap", 16, 12, 288, 144, true, 4, false},
+    {"a view as wide as the screen", 0, 0, 320, 168, false, 4, false},
+    {"nothing left to update", 16, 12, 288, 144, false, 0, false},
+  };
+  for (auto &c : cases) {
+    for (int i = 0; i < SCREENWIDTH * SCREENHEIGHT; i++)
+      screens[1][i] = (byte)(1 + (i % SCREENWIDTH + i / SCREENWIDTH) % 200);
+    screen0.assign(screen0.size(), BG);
+    viewwindowx = c.windowx;
+    viewwindowy = c.windowy;
+    scaledviewwidth = c.w;
+    scaledviewheight = c.h;
+    automapactive = c.automap;
+    hu_textline_t line;
+    HUlib_initTextLine(&line, 0, 8, hu_font, HU_FONTSTART, nullptr);
+    ASSERT_EQ(hu_font[0]->height, 7);
+    line.needsupdate = c.needsupdate;
+    HUlib_eraseTextLine(&line);
+    EXPECT_EQ(line.needsupdate, c.needsupdate ? c.needsupdate - 1 : 0) << c.what;
+    for (int y = 0; y < 24; y++)
+      for (int x = 0; x < SCREENWIDTH; x++) {
+        const bool row = y >= 8 && y <= 15;
+        const bool beside = y >= c.windowy && y < c.windowy + c.h;
+        const bool restored = c.erases && row && (!beside || x < c.windowx || x >= c.windowx + c.w);
+        ASSERT_EQ(screen0[y * SCREENWIDTH + x], restored ? screens[1][y * SCREENWIDTH + x] : BG)
+            << c.what << " at " << x << "," << y;
+      }
+  }
+  automapactive = false;
+  full_view();
+}
+
 }  // namespace
