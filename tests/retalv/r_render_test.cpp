@@ -408,6 +408,56 @@ TEST_F(RetalvRender, TheHallOfMirrorsFillAlwaysFlashes)
   }
 }
 
+// In a reduced view (screen size 9: 288 x 144 at (16, 12)) the fill covers
+// the view's rows and the border is drawn again over it from the back
+// screen; the status bar's rows are not touched; the indicator's centre is
+// the view's, (16 + 144 - 1, 12 + 72 - 1).
+TEST_F(RetalvRender, TheHallOfMirrorsFillLeavesTheBorderOfAReducedView)
+{
+  View v;
+  vornfix::SectorDef a, b;
+  a.light = b.light = 255;
+  b.ceiling = 32;
+  vornfix::MapBuilder m;
+  m.rect(0, 0, 256, 256, a);
+  m.rect(256, 0, 512, 256, b);
+  m.thing(128, 128, 1, 0);
+  vornfix::Level level = m.build();
+  for (int n : level.lines_on({256, 0}, {256, 256}))
+    level.sides[level.lines[n].front].top = "-";
+  const byte bar = 33;
+  std::vector<byte> back(320 * 200, 0);
+  byte *const saved_back = screens[1];
+  RenderLevel(level, vornfix::Wad(), [&](player_t *) {
+    screens[1] = back.data();
+    R_SetViewSize(9);
+    R_ExecuteSetViewSize();
+    R_FillBackScreen();
+    for (int y = 168; y < 200; y++)
+      for (int x = 0; x < 320; x++)
+        v.pixels[y * 320 + x] = bar;
+    autodetect_hom = true;
+    gametic = 100;
+    lastshottic = 90;
+  });
+  ASSERT_EQ(viewwindowx, 16);
+  ASSERT_EQ(viewwindowy, 12);
+  for (int y = 0; y < 168; y++)
+    for (int x = 0; x < 320; x++)
+      if (x < 16 || x >= 304 || y < 12 || y >= 156)
+        ASSERT_EQ(v.at(x, y), screens[1][y * 320 + x]) << x << "," << y;
+  for (int y = 168; y < 200; y++)
+    for (int x = 0; x < 320; x++)
+      ASSERT_EQ(v.at(x, y), bar) << x << "," << y;
+  EXPECT_EQ(v.at(40, 30), 176) << "the fill where no wall is";
+  EXPECT_EQ(v.at(159, 83), 0) << "the indicator's centre";
+  EXPECT_EQ(v.at(159, 55), 176) << "above the indicator";
+  EXPECT_NE(back[5 * 320 + 5], 0) << "the border flat is on the back screen";
+  R_SetViewSize(11);
+  R_ExecuteSetViewSize();
+  screens[1] = saved_back;
+}
+
 // A thing or weapon frame past its sprite's frames, or a sprite past the
 // table, stops the build with range checks with the TALV line's messages
 // (a trailing space each) and is left out by the other.
