@@ -24,6 +24,7 @@
 #include "program_run.h"
 #include <vornstat.h>
 #include <z_zone.h>
+#include "config_fixture.h"
 #include "test_files.h"
 
 namespace {
@@ -73,42 +74,7 @@ const char *const shared_only[] = {
   "message_timer",
 };
 
-struct RetalvConfigTest : testing::Test {
-  std::string dir;
-  std::vector<const char *> args;
-
-  void SetUp() override
-  {
-    dir = MakeTempDir("retalv-cfg");
-    SetArgs({"retalv"});
-    ResetTable();
-  }
-  void TearDown() override
-  {
-    ResetTable();
-    Z_Close();
-    myargc = 0;
-    myargv = nullptr;
-  }
-  // The strings of a test were blocks freed with it.
-  static void ResetTable()
-  {
-    for (default_t *dp = defaults; dp->name; dp++) {
-      if (dp->isstr)
-        *dp->location.s = nullptr;
-      dp->modified = 0;
-      dp->orig_default.i = 0;
-    }
-    defaults_loaded = 0;
-    defaultfile = nullptr;
-    config_help_header = 0;
-  }
-  void SetArgs(std::vector<const char *> a)
-  {
-    args = a;
-    myargc = (int)args.size();
-    myargv = const_cast<char **>(args.data());
-  }
+struct RetalvConfigTest : ConfigTableTest {
   // Loads the file at path (written from text first unless text is null).
   std::string Load(const std::string &path, const char *text)
   {

@@ -24,18 +24,16 @@
 #include <w_wad.h>
 #include <z_zone.h>
 #include "test_files.h"
+#include "tranmap_cache.h"
 
 namespace {
 
 using vornfix::Bytes;
 
-const size_t HEADER = 769;
-const size_t TABLE = 65536;
-
-std::string CachePath()
-{
-  return std::string(D_VornExeDir()) + "/tranmap.dat";
-}
+using trancache::CachePath;
+using trancache::HEADER;
+using trancache::HoldsBuiltTable;
+using trancache::TABLE;
 
 // The names in the program's directory, so that a temporary left behind
 // shows.
@@ -50,31 +48,6 @@ std::vector<std::string> DirNames()
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// A cache with a header of 1 + palette_bytes bytes and a table all 7s, so
-// that a table read from it is told from a built one.
-Bytes Cache(int pct, const Bytes &playpal, size_t palette_bytes)
-{
-  Bytes b(1 + palette_bytes + TABLE, 7);
-  b[0] = (uint8_t)pct;
-  std::copy(playpal.begin(), playpal.begin() + palette_bytes, b.begin() + 1);
-  return b;
-}
-
-// Whether main_tranmap holds the table built for pct: palette 0 of the
-// fixture is a grey ramp, so the mix of foreground f over background b is
-// the grey nearest to pct% of f and the rest of b.
-bool HoldsBuiltTable(int pct)
-{
-  for (int b : {0, 100, 255})
-    for (int f : {0, 50, 200}) {
-      int mix = (pct * f + (100 - pct) * b + 50) / 100;
-      int got = main_tranmap[b * 256 + f];
-      if (got < mix - 1 || got > mix + 1)
-        return false;
-    }
-  return true;
 }
 
 struct RetalvTranMap : testing::Test {
@@ -121,11 +94,11 @@ TEST_F(RetalvTranMap, OnlyAWholeMatchingFileIsRead)
   const Bytes pal = vornfix::make_playpal();
   Bytes otherpal = pal;
   otherpal[700] ^= 1;   // past the first 256 bytes, which a 257-byte header would hold
-  Bytes shorttable = Cache(66, pal, 768);
+  Bytes shorttable = trancache::CacheFile(66, pal, 768);
   shorttable.pop_back();
-  Bytes longer = Cache(66, pal, 768);
+  Bytes longer = trancache::CacheFile(66, pal, 768);
   longer.push_back(7);
-  Bytes headeronly = Cache(66, pal, 768);
+  Bytes headeronly = trancache::CacheFile(66, pal, 768);
   headeronly.resize(HEADER);
   struct {
     const char *what;
@@ -133,10 +106,10 @@ TEST_F(RetalvTranMap, OnlyAWholeMatchingFileIsRead)
     bool exists;
     bool read;
   } cases[] = {
-    {"matching", Cache(66, pal, 768), true, true},
-    {"other percentage", Cache(50, pal, 768), true, false},
-    {"other palette byte", Cache(66, otherpal, 768), true, false},
-    {"257-byte header", Cache(66, pal, 256), true, false},
+    {"matching", trancache::CacheFile(66, pal, 768), true, true},
+    {"other percentage", trancache::CacheFile(50, pal, 768), true, false},
+    {"other palette byte", trancache::CacheFile(66, otherpal, 768), true, false},
+    {"257-byte header", trancache::CacheFile(66, pal, 256), true, false},
     {"short table", shorttable, true, false},
     {"header alone", headeronly, true, false},
     {"a byte past the table", longer, true, false},
@@ -222,7 +195,7 @@ TEST_F(RetalvTranMap, ATranmapLumpIsTheTable)
   for (size_t i = 0; i < TABLE; i++)
     lump[i] = (uint8_t)(i * 31 + i / 256);
   remove(path.c_str());
-  WriteBytes(path + ".keep", Cache(66, pal, 768));   // a matching cache under another name
+  WriteBytes(path + ".keep", trancache::CacheFile(66, pal, 768));   // a matching cache under another name
   LoadWad(pal, &lump);
   testing::internal::CaptureStdout();
   R_InitTranMap(1);

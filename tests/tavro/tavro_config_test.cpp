@@ -20,50 +20,14 @@
 #include <s_sound.h>
 #include <vornstat.h>
 #include <z_zone.h>
+#include "config_fixture.h"
 #include "test_files.h"
 
 namespace {
 
 const char *const removed[] = {"classic_bfg", "player_helpers", "friend_distance", "dog_jumping"};
 
-struct TavroConfigTest : testing::Test {
-  std::string dir;
-  std::vector<const char *> args;
-
-  void SetUp() override
-  {
-    dir = MakeTempDir("tavro-cfg");
-    SetArgs({"tavro"});
-    ResetTable();
-  }
-  void TearDown() override
-  {
-    ResetTable();
-    Z_Close();
-    myargc = 0;
-    myargv = nullptr;
-  }
-  // The strings of a test lived in a zone heap that is gone.
-  static void ResetTable()
-  {
-    for (default_t *dp = defaults; dp->name; dp++) {
-      if (dp->isstr)
-        *dp->location.s = nullptr;
-      dp->modified = 0;
-      dp->orig_default.i = 0;
-      dp->setup_menu = nullptr;
-    }
-    defaults_loaded = 0;
-    defaultfile = nullptr;
-    config_help_header = 0;
-  }
-  void SetArgs(std::vector<const char *> a)
-  {
-    args = a;
-    myargc = (int)args.size();
-    myargv = const_cast<char **>(args.data());
-  }
-};
+struct TavroConfigTest : ConfigTableTest {};
 
 int RowOf(const char *name)
 {

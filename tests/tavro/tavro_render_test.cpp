@@ -26,19 +26,17 @@
 #include <w_wad.h>
 #include <z_zone.h>
 #include "test_files.h"
+#include "tranmap_cache.h"
 
 namespace {
 
 using vornfix::Bytes;
 using vornfix::Wad;
 
-const size_t HEADER = 769;
-const size_t TABLE = 65536;
-
-std::string CachePath()
-{
-  return std::string(D_VornExeDir()) + "/tranmap.dat";
-}
+using trancache::CachePath;
+using trancache::HEADER;
+using trancache::HoldsBuiltTable;
+using trancache::TABLE;
 
 // The fixture palette, with one byte of palette 0 changed when `changed`
 // is a byte number below 768.
@@ -68,38 +66,17 @@ void LoadWad(const Bytes &playpal, bool tranmap_lump)
 }
 
 // A cache in Tavro's layout for a percentage and palette, whose table is
-// all `fill` so that a table read from it is told from a built one.
+// all `fill`.
 Bytes TavroCache(int pct, const Bytes &playpal, uint8_t fill = 7)
 {
-  Bytes b(HEADER + TABLE, fill);
-  b[0] = (uint8_t)pct;
-  std::copy(playpal.begin(), playpal.begin() + 768, b.begin() + 1);
-  return b;
+  return trancache::CacheFile(pct, playpal, 768, fill);
 }
 
 // The same in the shared engine's layout: the percentage, 256 palette
 // bytes, the table.
 Bytes SharedCache(int pct, const Bytes &playpal, uint8_t fill = 7)
 {
-  Bytes b(1 + 256 + TABLE, fill);
-  b[0] = (uint8_t)pct;
-  std::copy(playpal.begin(), playpal.begin() + 256, b.begin() + 1);
-  return b;
-}
-
-// Whether main_tranmap holds the table built for pct: palette 0 of the
-// fixture is a grey ramp, so the mix of f over b is the grey nearest to
-// pct% of f and the rest of b.
-bool HoldsBuiltTable(int pct)
-{
-  for (int b : {0, 100, 255})
-    for (int f : {0, 50, 200}) {
-      int mix = (pct * f + (100 - pct) * b + 50) / 100;
-      int got = main_tranmap[b * 256 + f];
-      if (got < mix - 1 || got > mix + 1)
-        return false;
-    }
-  return true;
+  return trancache::CacheFile(pct, playpal, 256, fill);
 }
 
 bool AllBytes(const byte *p, size_t n, uint8_t v)

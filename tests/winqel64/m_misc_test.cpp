@@ -24,78 +24,29 @@
 #include <m_misc.h>
 #include <s_sound.h>
 #include <z_zone.h>
+#include "config_fixture.h"
 #include "test_files.h"
 
 namespace {
 
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void WriteAll(const std::string &path, const std::string &text)
-{
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
 // Each test gets its own directory and a fresh table: the strings of the
 // previous test lived in a zone heap that is gone.
-struct ConfigTest : testing::Test {
-  std::string dir;
+struct ConfigTest : ConfigTableTest {
   std::string cfg;
-  std::vector<const char *> args;
 
   void SetUp() override
   {
-    char tmpl[] = "/tmp/m_misc_testXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    ConfigTableTest::SetUp();
     cfg = dir + "/test.cfg";
     SetArgs({"prog"});
     Z_Init();
-    ResetTable();
     defaultfile = Z_Strdup(cfg.c_str(), PU_STATIC, nullptr);
-  }
-
-  void TearDown() override
-  {
-    ResetTable();
-    Z_Close();
-    myargc = 0;
-    myargv = nullptr;
-    std::string cmd = "rm -rf '" + dir + "'";
-    ASSERT_EQ(system(cmd.c_str()), 0);
-  }
-
-  static void ResetTable()
-  {
-    for (default_t *dp = defaults; dp->name; dp++) {
-      if (dp->isstr)
-        *dp->location.s = nullptr;
-      dp->modified = 0;
-      dp->orig_default.i = 0;
-      dp->setup_menu = nullptr;
-    }
-    defaults_loaded = 0;
-    defaultfile = nullptr;
-    config_help_header = 0;
-  }
-
-  void SetArgs(std::vector<const char *> a)
-  {
-    args = a;
-    myargc = (int)args.size();
-    myargv = const_cast<char **>(args.data());
   }
 
   // Loads `text` as the configuration file; returns what was printed.
   std::string Load(const std::string &text)
   {
-    WriteAll(cfg, text);
+    WriteText(cfg, text);
     testing::internal::CaptureStdout();
     M_LoadDefaults();
     return testing::internal::GetCapturedStdout();
@@ -104,7 +55,7 @@ struct ConfigTest : testing::Test {
   std::string Save()
   {
     M_SaveDefaults();
-    return ReadAll(cfg);
+    return ReadText(cfg);
   }
 
   // The line of the file that sets `name`, or "".
@@ -607,8 +558,8 @@ TEST_F(ConfigTest, OverlongLineIsKeptAsAComment)
 TEST_F(ConfigTest, ConfigOptionChoosesTheFile)
 {
   std::string other = dir + "/other.cfg";
-  WriteAll(other, "sfx_volume 2\n");
-  WriteAll(cfg, "sfx_volume 11\n");
+  WriteText(other, "sfx_volume 2\n");
+  WriteText(cfg, "sfx_volume 11\n");
 
   struct {
     std::vector<const char *> args;
@@ -671,8 +622,8 @@ static std::string TempConfig(const std::string &dir)
 
 TEST_F(ConfigTest, FailedWriteKeepsTheOldFile)
 {
-  WriteAll(cfg, "sfx_volume 3\n");
-  Load(ReadAll(cfg));
+  WriteText(cfg, "sfx_volume 3\n");
+  Load(ReadText(cfg));
   // the temporary file cannot be made (the death test runs in a process of
   // its own, whose number the name carries)
   EXPECT_EXIT(
@@ -681,7 +632,7 @@ TEST_F(ConfigTest, FailedWriteKeepsTheOldFile)
           M_SaveDefaults();
       },
       testing::ExitedWithCode(255), "Could not write defaults to .*tmp.*left unchanged");
-  EXPECT_EQ(ReadAll(cfg), "sfx_volume 3\n");
+  EXPECT_EQ(ReadText(cfg), "sfx_volume 3\n");
   for (const std::string &name : TempNames(dir))
     rmdir((dir + "/" + name).c_str());
 
@@ -690,7 +641,7 @@ TEST_F(ConfigTest, FailedWriteKeepsTheOldFile)
   ResetTable();
   std::string cfgdir = dir + "/cfgdir";
   ASSERT_EQ(mkdir(cfgdir.c_str(), 0755), 0);
-  WriteAll(cfgdir + "/keep", "x");
+  WriteText(cfgdir + "/keep", "x");
   defaultfile = Z_Strdup(cfgdir.c_str(), PU_STATIC, nullptr);
   testing::internal::CaptureStdout();
   M_LoadDefaults();
@@ -700,5 +651,5 @@ TEST_F(ConfigTest, FailedWriteKeepsTheOldFile)
   EXPECT_NE(testing::internal::GetCapturedStdout().find("cfgdir is not a regular file -- the settings are not saved"),
             std::string::npos);
   EXPECT_TRUE(TempNames(dir).empty());
-  EXPECT_EQ(ReadAll(cfgdir + "/keep"), "x");
+  EXPECT_EQ(ReadText(cfgdir + "/keep"), "x");
 }

@@ -33,6 +33,7 @@
 #include "vornfix.h"
 #include <w_wad.h>
 #include <z_zone.h>
+#include "config_fixture.h"
 
 namespace {
 
@@ -181,19 +182,7 @@ protected:
 
   // The strings of the table lived in a heap that is gone, and no row may
   // point at an item once this test is over.
-  static void UnlinkTable()
-  {
-    for (default_t *dp = defaults; dp->name; dp++) {
-      if (dp->isstr)
-        *dp->location.s = nullptr;
-      dp->modified = 0;
-      dp->orig_default.i = 0;
-      dp->setup_menu = nullptr;
-    }
-    defaults_loaded = 0;
-    defaultfile = nullptr;
-    config_help_header = 0;
-  }
+  static void UnlinkTable() { ConfigTableTest::ResetTable(); }
 
   static default_t *row(const char *name)
   {
