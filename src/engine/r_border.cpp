@@ -1,5 +1,5 @@
-// The view border: the back screen tiled with the border flat and framed
-// with the border patches, and the border area copied from it around a
+// The view border: the back screen tiled with the border flat (r_backtile),
+// framed with the border patches, and the border area copied from it around a
 // reduced view.
 #include <string.h>
 
@@ -8,7 +8,6 @@
 #include <vornstat.h>
 #include <z_zone.h>
 #include <v_video.h>
-#include <m_menu.h>
 #include <r_main.h>
 #include <r_draw.h>
 
@@ -17,7 +16,7 @@ void R_FillBackScreen(void)
   if (viewwindowwidth == SCREENWIDTH)
     return;
 
-  M_DrawBackground(gamemode == commercial ? "GRNROCK" : "FLOOR7_2", screens[1]);
+  R_TileBackScreen(gamemode == commercial ? "GRNROCK" : "FLOOR7_2");
 
   const int x = viewwindowx >> hires;
   const int y = viewwindowy >> hires;
@@ -43,9 +42,11 @@ void R_FillBackScreen(void)
   V_DrawPatch(x + w, y + h, 1, V_CachePatchName("brdr_br", PU_CACHE));
 }
 
+// A span that would leave the screen is not copied at all: the HUD's erase
+// passes spans it works out from the view window.
 void R_VideoErase(unsigned ofs, int count)
 {
-  if (count <= 0)
+  if (count <= 0 || ofs > (unsigned)(SCREENWIDTH * SCREENHEIGHT - count))
     return;
   if (!hires) {
     memcpy(screens[0] + ofs, screens[1] + ofs, count);

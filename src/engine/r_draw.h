@@ -56,6 +56,8 @@ void R_InitBuffer(int width, int height);
 // The view border (r_border): the back screen (screen 1) made for a reduced
 // view, a span of it copied back to screen 0, and the whole border area so.
 void R_FillBackScreen(void);
+// Its ground: the border flat tiled over the back screen (r_backtile).
+void R_TileBackScreen(const char *flat);
 void R_VideoErase(unsigned ofs, int count);
 void R_DrawViewBorder(void);
 

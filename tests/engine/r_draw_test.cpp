@@ -222,6 +222,28 @@ TEST(RenderBuffer, VideoEraseInHighResolutionRestoresTwoRows)
     }
 }
 
+// A span reaching past the screen's last logical pixel is not copied in
+// either resolution; one ending on it is.
+TEST(RenderBuffer, VideoEraseOffTheScreenCopiesNothing)
+{
+  for (int hi : {0, 1}) {
+    SCOPED_TRACE(hi);
+    std::vector<byte> back(MAX_SCREENWIDTH * MAX_SCREENHEIGHT, 9);
+    Screen s(hi);
+    screens[1] = back.data();
+    const unsigned last = SCREENWIDTH * SCREENHEIGHT;
+    R_VideoErase(last - 10, 11);
+    R_VideoErase(0xfffffff0u, 32);
+    for (byte b : s.pixels)
+      ASSERT_EQ(b, 0);
+    R_VideoErase(last - 10, 10);
+    const int k = 1 << hi;
+    for (int y = 0; y < 200 * k; y++)
+      for (int x = 0; x < 320 * k; x++)
+        ASSERT_EQ(s.at(x, y), y >= 199 * k && x >= 310 * k ? 9 : 0) << x << "," << y;
+  }
+}
+
 // The border around a reduced view is restored from screen 1; the view
 // itself and the status bar rows are left alone.
 TEST(RenderBuffer, BorderRedrawCoversExactlyTheFrame)
