@@ -677,4 +677,36 @@ TEST_F(RetalvHud, ErasingALineRestoresOnlyWhatLiesOutsideTheView)
   full_view();
 }
 
+// The HUD is the displayed player's: watching another player shows that
+// player's messages, not the console player's. A new start drops a held
+// message and its countdown, so the next message shows at once.
+TEST_F(RetalvHud, TheHudIsTheDisplayedPlayersAndAStartDropsAHeldMessage)
+{
+  playeringame[1] = true;
+  displayplayer = 1;
+  HU_Start();
+  players[0].message = "MINE";
+  players[1].message = "WATCHED";
+  HU_Ticker();
+  EXPECT_STREQ(w_message.l[w_message.cl].l, "WATCHED");
+  EXPECT_EQ(players[1].message, nullptr);
+  EXPECT_STREQ(players[0].message, "MINE") << "the console player's waits";
+  displayplayer = 0;
+
+  // a forced message is held for its 140 tics ...
+  HU_Start();
+  message_forced = true;
+  players[0].message = "HELD";
+  HU_Ticker();
+  players[0].message = "NEXT";
+  HU_Ticker();
+  EXPECT_STREQ(players[0].message, "NEXT") << "held back";
+  // ... unless the HUD starts again
+  HU_Start();
+  EXPECT_FALSE(message_shown());
+  HU_Ticker();
+  EXPECT_STREQ(w_message.l[w_message.cl].l, "NEXT");
+  EXPECT_TRUE(message_shown());
+}
+
 }  // namespace
