@@ -99,6 +99,47 @@ TEST_F(RetalvRender, TheSkyIsTheLevelsOneSkyUntinted)
   }
 }
 
+// The sky's rows: texture row 100 at the view's centre row, stepped by the
+// weapon's inverse scale (320 / view width), so a reduced view shows more
+// of the sky texture over fewer rows. A sky whose row r has colour 16 + r
+// shows at view row y the texture row (100 + (y - centre) * 320 / width).
+TEST_F(RetalvRender, TheSkyIsSteppedByTheWeaponsInverseScale)
+{
+  struct { int blocks, x, y, rows; } cases[] = {
+    {11, 0, 0, 59},    // the wall 128 ahead tops out at row 61
+    {9, 16, 12, 35},   // at 144 / 128 = 1.125: row 72 - 31 * 1.125 = 37.1
+  };
+  vornfix::Picture sky = vornfix::solid_picture(256, 128, 0);
+  for (int r = 0; r < 128; r++)
+    for (int c = 0; c < 256; c++)
+      sky.pixels[r * 256 + c] = 16 + r;
+  vornfix::Wad extra;
+  extra.add("SKYP", vornfix::make_picture(sky));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.blocks);
+    View v;
+    vornfix::SectorDef room;
+    room.ceiling = 72;
+    room.ceilingpic = "F_SKY1";
+    room.light = 255;
+    vornfix::MapBuilder m;
+    m.rect(0, 0, 256, 256, room);
+    m.thing(128, 128, 1, 0);
+    RenderLevel(m.build(), extra, [&](player_t *) {
+      R_SetViewSize(c.blocks);
+      R_ExecuteSetViewSize();
+    });
+    const int width = c.blocks == 11 ? 320 : c.blocks * 32;
+    const int64_t iscale = (int64_t)320 * FRACUNIT / width;
+    for (int y = 0; y <= c.rows; y++) {
+      const int row = (int)(((100 * FRACUNIT) + (y - viewheight / 2) * iscale) >> FRACBITS) & 127;
+      ASSERT_EQ(v.at(c.x + width / 2, c.y + y), 16 + row) << "view row " << y;
+    }
+  }
+  R_SetViewSize(11);
+  R_ExecuteSetViewSize();
+}
+
 // Room A (x 0..256, light 255) holds the viewer; room B beyond it (x
 // 256..512, light 96) takes its heights from a control sector out of sight
 // (floor `water`, ceiling 128, light 255). The line at x 256 (128 ahead,
