@@ -199,6 +199,44 @@ TEST_F(RetalvAutomap, MarksAreNumberedFromOne)
   }
 }
 
+// A digit is drawn only where its slot lies in [0, 315) x [0, 162) of the
+// frame, so that it never reaches past the frame; a 1 is tested where it
+// is drawn, one pixel right. At one pixel a map unit a mark lands exactly
+// on the frame point asked for.
+TEST_F(RetalvAutomap, MarkDigitsStayInsideTheFrame)
+{
+  struct {
+    int index, fx, fy;
+    int pixels;   // of the digits' colours in the frame
+  } cases[] = {
+    {1, 0, 0, 30},     {1, 314, 80, 30}, {1, 315, 80, 0},   {1, -1, 80, 0},
+    {1, 100, 161, 30}, {1, 100, 162, 0}, {1, 100, -1, 0},
+    {0, 313, 80, 30},  {0, 314, 80, 0},  // the 1 moved right
+    {9, 2, 80, 30},    {9, 3, 80, 48},   // "10": its 1 three left of the 0
+  };
+  load_level(vornfix::step_rooms(0), 1, 1);
+  ASSERT_TRUE(down(key_map));
+  for (int i = 0; i < 10; i++)
+    down(key_map_mark);
+  ASSERT_EQ(markpointnum, 10);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "mark " << c.index + 1 << " at " << c.fx << "," << c.fy);
+    scale_mtof = FRACUNIT;
+    for (int i = 0; i < markpointnum; i++)
+      markpoints[i].x = -1;
+    markpoints[c.index].x = m_x + c.fx * FRACUNIT;
+    markpoints[c.index].y = m_y + (f_h - c.fy) * FRACUNIT;
+    std::fill(pixels.begin(), pixels.end(), 0xEE);
+    AM_Drawer();
+    int marked = 0;
+    for (int i = 0; i < f_w * f_h; i++)
+      marked += pixels[i] >= MARK0 && pixels[i] < MARK0 + 10;
+    EXPECT_EQ(marked, c.pixels);
+    for (size_t i = (size_t)f_w * f_h; i < pixels.size(); i++)
+      ASSERT_EQ(pixels[i], 0xEE) << "past the frame at " << i;
+  }
+}
+
 // The level's scale is set up when the map opens on a level or episode
 // other than the last one's; reopened on the same level it keeps a scale
 // the player zoomed to.
