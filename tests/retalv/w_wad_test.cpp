@@ -60,9 +60,11 @@ TEST(RetalvWad, NinetyEightBuiltInLumpsEndWithTheEndScreen)
   ASSERT_GE(end, 0);
   EXPECT_EQ(W_LumpLength(end), 4000);
   // every built-in lump says so; the namespace brackets are made anew
-  for (int i = 0; i < numlumps; i++)
-    if (strncmp(lumpinfo[i].name, "S_", 2) && strncmp(lumpinfo[i].name, "C_", 2))
+  for (int i = 0; i < numlumps; i++) {
+    if (strncmp(lumpinfo[i].name, "S_", 2) && strncmp(lumpinfo[i].name, "C_", 2)) {
       EXPECT_EQ(lumpinfo[i].source, 3) << i;
+    }
+  }
   for (const char *gone : {"DOGOVRLY", "M_GENERL", "M_COMPAT", "QELTEXT", "DSDGSIT", "PLS1A0"})
     EXPECT_EQ(W_CheckNumForName(gone), -1) << gone;
   EXPECT_EQ(W_CheckNumForName("DOGSA1", ns_sprites), -1);
