@@ -1,7 +1,9 @@
-// Savegame sections of the map objects and the random-number state, the
-// records a program lays out its own way: each map object at fixed offsets
-// through a field table, its references as thinker indices; the seeds and
-// the two table positions as 32-bit values.
+// Savegame section of the map objects: the walk over the thinker ring that
+// writes each map object as its tag, padding to a 4-byte boundary and its
+// record, then every sector's sound target; and the walk that reads them
+// back over a freshly loaded level. How a record is laid out is the
+// program's own (p_mobjimage); references are object indices while saving,
+// kept in each map object's prev link.
 #include <stddef.h>
 #include <string.h>
 
@@ -11,68 +13,22 @@
 #include <g_saveg.h>
 #include <i_system.h>
 #include <info.h>
-#include <m_random.h>
 #include <p_enemy.h>
 #include <p_local.h>
 #include <p_map.h>
 #include <p_mobj.h>
+#include <p_mobjimage.h>
 #include <p_spec.h>
 #include <p_tick.h>
 #include <r_state.h>
 #include <z_zone.h>
 
-#define COUNTOF(a) ((int)(sizeof(a) / sizeof((a)[0])))
-
-// ---------------------------------------------------------------------------
-// Map objects
-
-#define MOBJSIZE 288
 enum { tc_end, tc_mobj };
 
-static const savefield_t mobjfields[] = {
-  SAVEFIELD( 48, mobj_t, x),
-  SAVEFIELD( 52, mobj_t, y),
-  SAVEFIELD( 56, mobj_t, z),
-  SAVEFIELD( 80, mobj_t, angle),
-  SAVEFIELD( 84, mobj_t, sprite),
-  SAVEFIELD( 88, mobj_t, frame),
-  SAVEFIELD(120, mobj_t, floorz),
-  SAVEFIELD(124, mobj_t, ceilingz),
-  SAVEFIELD(128, mobj_t, dropoffz),
-  SAVEFIELD(132, mobj_t, radius),
-  SAVEFIELD(136, mobj_t, height),
-  SAVEFIELD(140, mobj_t, momx),
-  SAVEFIELD(144, mobj_t, momy),
-  SAVEFIELD(148, mobj_t, momz),
-  SAVEFIELD(152, mobj_t, validcount),
-  SAVEFIELD(156, mobj_t, type),
-  SAVEFIELD(168, mobj_t, tics),
-  SAVEFIELD(184, mobj_t, flags),
-  SAVEFIELD(188, mobj_t, intflags),
-  SAVEFIELD(192, mobj_t, health),
-  SAVEFIELD(196, mobj_t, movedir),
-  SAVEFIELD(198, mobj_t, movecount),
-  SAVEFIELD(200, mobj_t, strafecount),
-  SAVEFIELD(216, mobj_t, reactiontime),
-  SAVEFIELD(218, mobj_t, threshold),
-  SAVEFIELD(220, mobj_t, pursuecount),
-  SAVEFIELD(222, mobj_t, gear),
-  SAVEFIELD(232, mobj_t, lastlook),
-  SAVEFIELD(234, mobj_t, spawnpoint.x),
-  SAVEFIELD(236, mobj_t, spawnpoint.y),
-  SAVEFIELD(238, mobj_t, spawnpoint.angle),
-  SAVEFIELD(240, mobj_t, spawnpoint.type),
-  SAVEFIELD(242, mobj_t, spawnpoint.options),
-};
-#define MOBJ_STATE  176
-#define MOBJ_PLAYER 224
-
-// The references a map object holds, each stored as a thinker index.
-#define NUMREFS 5
-static mobj_t *mobj_t::*const mobjrefs[NUMREFS] = {
+// The references a map object holds, in the order of the layout's words.
+static mobj_t *mobj_t::*const mobjrefs[NUMSAVEREFS] = {
   &mobj_t::target, &mobj_t::tracer, &mobj_t::lastenemy, &mobj_t::above_thing, &mobj_t::below_thing,
 };
-static const int mobjrefoff[NUMREFS] = {208, 248, 256, 264, 272};
 
 static boolean IsMobj(const thinker_t *th)
 {
@@ -96,6 +52,8 @@ void P_ArchiveThinkers(void)
   for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
     if (IsMobj(th))
       th->prev = (thinker_t *)++n;
+  const mobjimage_t &L = mobjimage;
+  CheckSaveGame((size_t)n * (size_t)(L.size + 4));
 
   for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next) {
     if (!IsMobj(th))
@@ -103,20 +61,21 @@ void P_ArchiveThinkers(void)
     const mobj_t *mo = (const mobj_t *)th;
     G_SaveWrite(tc_mobj, 1);
     G_SavePad();
-    CheckSaveGame(MOBJSIZE);
+    CheckSaveGame((size_t)L.size);
     byte *img = save_p;
-    memset(img, 0, MOBJSIZE);
-    G_SaveFillImage(img, mo, mobjfields, COUNTOF(mobjfields));
-    G_SavePutLE(img + MOBJ_STATE, P_SaveStateNumber(mo->state), 8);
-    G_SavePutLE(img + MOBJ_PLAYER, mo->player ? mo->player - players + 1 : 0, 8);
-    for (int r = 0; r < NUMREFS; r++)
-      G_SavePutLE(img + mobjrefoff[r], ThinkerIndex(mo->*mobjrefs[r]), 8);
-    save_p += MOBJSIZE;
+    memset(img, 0, (size_t)L.size);
+    G_SaveFillImage(img, mo, L.fields, L.numfields);
+    G_SavePutLE(img + L.state, P_SaveStateNumber(mo->state), L.word);
+    G_SavePutLE(img + L.player, mo->player ? mo->player - players + 1 : 0, L.word);
+    for (int r = 0; r < NUMSAVEREFS; r++)
+      G_SavePutLE(img + L.refs[r], ThinkerIndex(mo->*mobjrefs[r]), L.word);
+    save_p += L.size;
   }
   G_SaveWrite(tc_end, 1);
 
+  CheckSaveGame((size_t)numsectors * (size_t)L.word);
   for (int i = 0; i < numsectors; i++)
-    G_SaveWrite(ThinkerIndex(sectors[i].soundtarget), 8);
+    G_SaveWrite(ThinkerIndex(sectors[i].soundtarget), L.word);
 
   thinker_t *prev = &thinkercap;
   for (thinker_t *th = thinkercap.next; th != &thinkercap; prev = th, th = th->next)
@@ -147,6 +106,7 @@ static void RemoveLevelThinkers(void)
 // past the file; ends on tc_end.
 static int CountMobjRecords(void)
 {
+  const size_t size = (size_t)mobjimage.size;
   const byte *p = savein.p;
   int count = 0;
   for (;;) {
@@ -159,24 +119,27 @@ static int CountMobjRecords(void)
     if (tclass != tc_mobj)
       I_Error("Unknown tclass %i in savegame", tclass);
     size_t pad = (size_t)((4 - (p - savein.base) % 4) % 4);
-    if ((size_t)(savein.end - p) < pad + MOBJSIZE)
-      G_SaveBad("the file ends %zu bytes early", pad + MOBJSIZE - (size_t)(savein.end - p));
-    p += pad + MOBJSIZE;
+    if ((size_t)(savein.end - p) < pad + size)
+      G_SaveBad("the file ends %zu bytes early", pad + size - (size_t)(savein.end - p));
+    p += pad + size;
     count++;
   }
 }
 
+// Only the record's numbers come from the file; its pointers are built
+// here, never taken from it.
 static mobj_t *RestoreMobj(const byte *img)
 {
+  const mobjimage_t &L = mobjimage;
   mobj_t *mo = (mobj_t *)Z_Malloc(sizeof *mo, PU_LEVEL, NULL);
   memset(mo, 0, sizeof *mo);
-  G_SaveTakeImage(mo, img, mobjfields, COUNTOF(mobjfields));
+  G_SaveTakeImage(mo, img, L.fields, L.numfields);
 
-  P_SaveChecked(G_SaveGetLE(img + 156, 4), 0, NUMMOBJTYPES - 1, "type");
+  P_SaveChecked(mo->type, 0, NUMMOBJTYPES - 1, "type");
   P_SaveChecked(mo->sprite, 0, NUMSPRITES - 1, "sprite");
   P_SaveChecked(mo->movedir, 0, DI_NODIR, "direction");
-  mo->state = &states[P_SaveChecked(G_SaveGetLE(img + MOBJ_STATE, 8), 0, NUMSTATES - 1, "state")];
-  int64_t pn = G_SaveGetLE(img + MOBJ_PLAYER, 8);
+  mo->state = &states[P_SaveChecked(G_SaveGetLE(img + L.state, L.word), 0, NUMSTATES - 1, "state")];
+  int64_t pn = G_SaveGetLE(img + L.player, L.word);
   if (pn) {
     P_SaveChecked(pn, 1, MAXPLAYERS, "player");
     if (!playeringame[pn - 1])
@@ -203,30 +166,31 @@ void P_UnArchiveThinkers(void)
   int count = CountMobjRecords();
   struct restored_t {
     mobj_t  *mo;
-    uint32_t refs[NUMREFS];    // thinker indices; above count means none
+    uint32_t refs[NUMSAVEREFS];   // object indices, 0 for none
   };
   restored_t *table = (restored_t *)Z_Malloc((size_t)(count + 1) * sizeof *table, PU_STATIC, 0);
   memset(table, 0, (size_t)(count + 1) * sizeof *table);
 
-  auto clip = [count](int64_t v) { return v >= 0 && v <= count ? (uint32_t)v : (uint32_t)0; };
+  const mobjimage_t &L = mobjimage;
   for (int i = 1; i <= count; i++) {
     G_SaveWhere("thinkers", i);
     G_SaveReadBlock(1);
     G_SaveReadPad();
-    const byte *img = G_SaveReadBlock(MOBJSIZE);
+    const byte *img = G_SaveReadBlock((size_t)L.size);
     table[i].mo = RestoreMobj(img);
-    for (int r = 0; r < NUMREFS; r++)
-      table[i].refs[r] = clip(G_SaveGetLE(img + mobjrefoff[r], 8));
+    for (int r = 0; r < NUMSAVEREFS; r++)
+      table[i].refs[r] = P_SavedIndex(G_SaveGetLE(img + L.refs[r], L.word), count, "reference");
   }
   G_SaveReadBlock(1);   // tc_end
 
   for (int i = 1; i <= count; i++)
-    for (int r = 0; r < NUMREFS; r++)
+    for (int r = 0; r < NUMSAVEREFS; r++)
       P_SetNewTarget(&(table[i].mo->*mobjrefs[r]), table[table[i].refs[r]].mo);
 
   for (int i = 0; i < numsectors; i++) {
     G_SaveWhere("thinkers (sound targets)", i);
-    P_SetNewTarget(&sectors[i].soundtarget, table[clip(G_SaveRead(8))].mo);
+    P_SetNewTarget(&sectors[i].soundtarget,
+                   table[P_SavedIndex(G_SaveRead(L.word), count, "sound target")].mo);
   }
   Z_Free(table);
 
@@ -244,24 +208,3 @@ void P_UnArchiveThinkers(void)
   } else
     brain = saved;
 }
-
-// ---------------------------------------------------------------------------
-// Random numbers
-
-void P_ArchiveRNG(void)
-{
-  for (int i = 0; i < NUMPRCLASS; i++)
-    G_SaveWrite(rng.seed[i], 4);
-  G_SaveWrite(rng.rndindex, 4);
-  G_SaveWrite(rng.prndindex, 4);
-}
-
-void P_UnArchiveRNG(void)
-{
-  G_SaveWhere("random numbers", 0);
-  for (int i = 0; i < NUMPRCLASS; i++)
-    rng.seed[i] = (uint32_t)G_SaveRead(4);
-  rng.rndindex = (int)P_SaveChecked(G_SaveRead(4), 0, 255, "random index");
-  rng.prndindex = (int)P_SaveChecked(G_SaveRead(4), 0, 255, "random index");
-}
-
