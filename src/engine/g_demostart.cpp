@@ -1,19 +1,19 @@
 // Demos: the start of a recording (name, buffer, header) and of a playback
-// (the header of each version, the level and the players it names).
+// (the header of each version, the level and the players it names). What
+// a program's demos differ in there is asked of g_demorules.
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include <g_game.h>
 #include <d_main.h>
 #include <vornstat.h>
 #include <i_system.h>
-#include <m_argv.h>
 #include <m_file.h>
 #include <w_wad.h>
 #include <z_zone.h>
 #include <d_title.h>
+#include <g_demorules.h>
 #include <g_demostate.h>
 
 // ---------------------------------------------------------------------------
@@ -26,15 +26,7 @@ void G_RecordDemo(const char *name)
   snprintf(demoname, sizeof demoname - 4, "%s", name);
   AddDefaultExtension(demoname, ".lmp");
 
-  maxdemosize = 0;
-  int p = M_CheckParm("-maxdemo");
-  if (p && p < myargc - 1) {
-    long kib = atol(myargv[p + 1]);
-    if (kib > 0 && kib < 0x100000)
-      maxdemosize = (int)kib * 1024;
-  }
-  if (maxdemosize < MINDEMOSIZE)
-    maxdemosize = MINDEMOSIZE;
+  maxdemosize = G_DemoStartSize();
   demobuffer = (byte *)Z_Malloc(maxdemosize, PU_STATIC, (void **)&demobuffer);
   demo_p = demobuffer;
   demo_end = demobuffer + maxdemosize;
@@ -44,11 +36,10 @@ void G_RecordDemo(const char *name)
 
 void G_BeginRecording(void)
 {
-  static const byte signature[6] = {0x1d, 'Q', 'E', 'L', 0xe6, 0x00};
   demo_p = demobuffer;
   *demo_p++ = DEMO_VERSION;
-  memcpy(demo_p, signature, sizeof signature);
-  demo_p += sizeof signature;
+  memcpy(demo_p, demo_signature, sizeof demo_signature);
+  demo_p += sizeof demo_signature;
   demo_version = DEMO_VERSION;
   *demo_p++ = (byte)compatibility;
   *demo_p++ = (byte)gameskill;
@@ -93,19 +84,6 @@ struct demoreader_t {
   }
 };
 
-// Rules of demos older than the options block.
-static void OldDemoRules(void)
-{
-  compatibility = 1;
-  for (int i = 0; i < COMP_TOTAL; i++)
-    comp[i] = 1;
-  variable_friction = weapon_recoil = allow_pushers = 0;
-  monster_infighting = 1;
-  classic_bfg = beta_emulation = 0;
-  dogs = dog_jumping = 0;
-  monster_backing = monster_avoid_hazards = monster_friction = help_friends = monkeys = 0;
-}
-
 void G_DoPlayDemo(void)
 {
   if (demorecording) {
@@ -145,7 +123,7 @@ void G_DoPlayDemo(void)
 
   const byte *options_again = NULL;
   if (h.version >= 200) {
-    rd.skip(6);   // signature, not compared
+    rd.skip(DEMO_SIGNATURE_SIZE);   // signature, not compared
     compatibility = rd.byte_at();
     h.skill = rd.byte_at();
     h.episode = rd.byte_at();
@@ -159,7 +137,7 @@ void G_DoPlayDemo(void)
     if (h.version == 200)
       rd.skip(192);
   } else {
-    OldDemoRules();
+    G_OldDemoRules();
     if (h.version >= 100) {
       h.skill = rd.byte_at();
       h.episode = rd.byte_at();
