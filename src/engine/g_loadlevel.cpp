@@ -1,5 +1,6 @@
 // The start of a level: its sky, the players' states carried in, the map
-// set up and the input of the last level forgotten.
+// set up and the input of the last level forgotten. The steps a program
+// adds around the map's set-up are g_levelsteps'.
 
 #include <string.h>
 
@@ -8,7 +9,9 @@
 #include <d_main.h>
 #include <vornstat.h>
 #include <hu_stuff.h>
+#include <g_levelsteps.h>
 #include <i_system.h>
+#include <p_beta.h>
 #include <p_local.h>
 #include <p_map.h>
 #include <p_setup.h>
@@ -27,7 +30,7 @@ void G_DoLoadLevel(void)
   else
     switch (gameepisode) {
     case 1: sky = "SKY1"; break;
-    case 2: sky = beta_emulation ? "SKY1" : "SKY2"; break;
+    case 2: sky = P_BetaRules() ? "SKY1" : "SKY2"; break;
     case 3: sky = "SKY3"; break;
     case 4: sky = "SKY4"; break;
     }
@@ -50,11 +53,12 @@ void G_DoLoadLevel(void)
     players[i].mo = NULL;
   }
 
+  G_BeforeLevelSetup();
   P_FreeSecNodeList();
   P_SetupLevel(gameepisode, gamemap, 0, gameskill);
   displayplayer = consoleplayer;
   gameaction = ga_nothing;
-  Z_CheckHeap();
+  G_AfterLevelSetup();
 
   memset(gamekeydown, 0, sizeof gamekeydown);
   joyxmove = joyymove = 0;
