@@ -1,24 +1,16 @@
 // The game options: their reset for a new game and the 64-byte block that
-// demos, savegames and the network start carry.
+// demos, savegames and the network start carry. Every program's block
+// begins with ten one-byte settings and the seed (bytes 0 to 13); what
+// follows is the QEL line's (g_qelopt), and the rest of the block is zero.
 
-#include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 #include <g_game.h>
+#include <g_qelopt.h>
 #include <vornstat.h>
 #include <i_system.h>
-#include <m_argv.h>
 #include <m_random.h>
-
-int G_HelperDogCount(void)
-{
-  int p = M_CheckParm("-dog");
-  if (!p)
-    p = M_CheckParm("-dogs");
-  if (p)
-    return p < myargc - 1 ? atoi(myargv[p + 1]) : 1;
-  return default_dogs;
-}
 
 void G_ReloadDefaults(void)
 {
@@ -27,17 +19,7 @@ void G_ReloadDefaults(void)
   variable_friction = 1;
   allow_pushers = 1;
   monsters_remember = default_monsters_remember;
-  monster_infighting = default_monster_infighting;
-
-  dogs = netgame ? 0 : G_HelperDogCount();
-  dog_jumping = default_dog_jumping;
-  friend_distance = default_friend_distance;
-  monster_backing = default_monster_backing;
-  monster_avoid_hazards = default_monster_avoid_hazards;
-  monster_friction = default_monster_friction;
-  help_friends = default_help_friends;
-  monkeys = default_monkeys;
-  G_ReloadBetaOptions();
+  G_ReloadQelOptions();
 
   respawnparm = clrespawnparm;
   fastparm = clfastparm;
@@ -54,87 +36,53 @@ void G_ReloadDefaults(void)
   consoleplayer = 0;
   compatibility = 0;
 
-  for (int i = 0; i < COMP_TOTAL; i++)
-    comp[i] = default_comp[i];
-
   demo_version = DEMO_VERSION;
   demo_insurance = default_demo_insurance == 1;
 
   rngseed = (uint32_t)time(NULL);
 }
 
+// The block's one-byte settings by offset, for the writer and the reader
+// alike. Offset 4 has no row (written 0, never read); the seed takes 10 to
+// 13, high byte first.
+struct option_byte_t {
+  int offset;
+  int *setting;
+};
+
+static const option_byte_t option_bytes[] = {
+  {0, &monsters_remember},
+  {1, &variable_friction},
+  {2, &weapon_recoil},
+  {3, &allow_pushers},
+  {5, &player_bobbing},
+  {6, &respawnparm},
+  {7, &fastparm},
+  {8, &nomonsters},
+  {9, &demo_insurance},
+};
+
+#define SEED_OFFSET 10
+
 byte *G_WriteOptions(byte *p)
 {
-  byte *start = p;
-  *p++ = (byte)monsters_remember;
-  *p++ = (byte)variable_friction;
-  *p++ = (byte)weapon_recoil;
-  *p++ = (byte)allow_pushers;
-  *p++ = 0;
-  *p++ = (byte)player_bobbing;
-  *p++ = (byte)respawnparm;
-  *p++ = (byte)fastparm;
-  *p++ = (byte)nomonsters;
-  *p++ = (byte)demo_insurance;
-  *p++ = (byte)(rngseed >> 24);
-  *p++ = (byte)(rngseed >> 16);
-  *p++ = (byte)(rngseed >> 8);
-  *p++ = (byte)rngseed;
-  *p++ = (byte)monster_infighting;
-  *p++ = (byte)dogs;
-  *p++ = (byte)classic_bfg;
-  *p++ = (byte)beta_emulation;
-  *p++ = (byte)(friend_distance >> 8);
-  *p++ = (byte)friend_distance;
-  *p++ = (byte)monster_backing;
-  *p++ = (byte)monster_avoid_hazards;
-  *p++ = (byte)monster_friction;
-  *p++ = (byte)help_friends;
-  *p++ = (byte)dog_jumping;
-  *p++ = (byte)monkeys;
-  for (int i = 0; i < COMP_TOTAL; i++)
-    *p++ = comp[i] != 0;
-  while (p < start + GAME_OPTION_SIZE)
-    *p++ = 0;
-  if (p - start != GAME_OPTION_SIZE)
+  memset(p, 0, GAME_OPTION_SIZE);
+  for (const option_byte_t &o : option_bytes)
+    p[o.offset] = (byte)*o.setting;
+  for (int i = 0; i < 4; i++)
+    p[SEED_OFFSET + i] = (byte)(rngseed >> (24 - 8 * i));
+  const byte *end = G_WriteQelOptions(p + QEL_OPTIONS_OFFSET);
+  if (end - p > GAME_OPTION_SIZE)
     I_Error("G_WriteOptions: GAME_OPTION_SIZE is too small");
-  return p;
+  return p + GAME_OPTION_SIZE;
 }
 
 const byte *G_ReadOptions(const byte *p)
 {
-  const byte *start = p;
-  monsters_remember = p[0];
-  variable_friction = p[1];
-  weapon_recoil = p[2];
-  allow_pushers = p[3];
-  player_bobbing = p[5];
-  respawnparm = p[6];
-  fastparm = p[7];
-  nomonsters = p[8];
-  demo_insurance = p[9];
-  rngseed = (uint32_t)p[10] << 24 | (uint32_t)p[11] << 16 | (uint32_t)p[12] << 8 | p[13];
-
-  if (demo_version < 203) {
-    for (int i = 0; i < COMP_TOTAL; i++)
-      comp[i] = compatibility;
-    monster_infighting = 1;
-    monster_backing = monster_avoid_hazards = monster_friction = help_friends = 0;
-    classic_bfg = beta_emulation = 0;
-    dogs = dog_jumping = monkeys = 0;
-  } else {
-    monster_infighting = p[14];
-    dogs = p[15];
-    G_ReadBetaOptions(start);
-    friend_distance = p[18] << 8 | p[19];
-    monster_backing = p[20];
-    monster_avoid_hazards = p[21];
-    monster_friction = p[22];
-    help_friends = p[23];
-    dog_jumping = p[24];
-    monkeys = p[25];
-    for (int i = 0; i < COMP_TOTAL; i++)
-      comp[i] = p[26 + i];
-  }
-  return start + GAME_OPTION_SIZE;
+  for (const option_byte_t &o : option_bytes)
+    *o.setting = p[o.offset];
+  rngseed = (uint32_t)p[SEED_OFFSET] << 24 | (uint32_t)p[SEED_OFFSET + 1] << 16
+            | (uint32_t)p[SEED_OFFSET + 2] << 8 | p[SEED_OFFSET + 3];
+  G_ReadQelOptions(p);
+  return p + GAME_OPTION_SIZE;
 }
