@@ -6,6 +6,7 @@
 #define HU_STATE_H
 
 #include <vorntype.h>
+#include <d_event.h>
 #include <hu_lib.h>
 
 struct patch_t;
@@ -35,6 +36,33 @@ void HU_PlaceHudLines(void);
 const char *HU_LevelTitle(void);
 // Colour range n of a setting, kept within the table.
 const byte *HU_ColorRange(int n);
+
+// Creates every widget of play with its fixed text (the title's is the
+// caller's), the message line shown while *message_on and the review list
+// while *review_on; hud_msg_lines is brought within HU_MAXMESSAGES first.
+void HU_InitWidgets(boolean *message_on, boolean *review_on);
+// The HUD player's position in whole map units, built and drawn.
+void HU_DrawCoordinates(void);
+
+// Chat (hu_chat). Shift and alt, as chat reads them: true when the event
+// was one of their keys.
+boolean HU_ChatModifier(const event_t *ev);
+// The characters other players' tic commands carry this tic, each fed to
+// that player's line; a finished line addressed to the console player or
+// to everybody goes to the message widget with its sound. Returns how many
+// lines came; nothing outside a network game.
+int HU_ReceiveChat(void);
+// Starts typing a line to dest (a player's number + 1, or 5 for everybody).
+void HU_StartChat(int dest);
+// A key of destination_keys with three or more players in the game: a
+// chat to that player when in the game, or to the console player a
+// talk-to-yourself message. True when a chat started.
+boolean HU_DestinationKey(int key);
+// A key typed while chatting: alt and a digit sends that chat macro;
+// any other goes into the line (shifted as shift or a letter asks); Enter
+// sends the line, making it the player's message, and endkey ends the
+// chat unsent. True when the key was taken.
+boolean HU_ChatKey(int c, int endkey);
 
 // Build the full-screen lines from the HUD's player; drawing is the caller's.
 void HU_BuildAmmo(void);

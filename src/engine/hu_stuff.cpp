@@ -253,6 +253,73 @@ const byte *HU_ColorRange(int n)
 }
 
 // ---------------------------------------------------------------------------
+// The widgets of play
+
+static boolean always_off = false;   // the input buffers are never drawn
+
+void HU_InitWidgets(boolean *message_on, boolean *review_on)
+{
+  HUlib_initSText(&w_message, 0, 0, 1, hu_font, HU_FONTSTART, HU_ColorRange(hudcolor_mesg), message_on);
+  HUlib_initTextLine(&w_title, 0, 167 - HU_GlyphHeight(hu_font, HU_FONTSTART), hu_font,
+                     HU_FONTSTART, HU_ColorRange(hudcolor_titl));
+
+  HUlib_initTextLine(&w_health, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GREEN]);
+  HUlib_initTextLine(&w_armor, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GREEN]);
+  HUlib_initTextLine(&w_ammo, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GOLD]);
+  HUlib_initTextLine(&w_weapon, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GRAY]);
+  HUlib_initTextLine(&w_keys, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GRAY]);
+  HUlib_initTextLine(&w_gkeys, 0, 0, hu_fontk, HU_FONTSTART, colrngs[CR_RED]);
+  HUlib_initTextLine(&w_monsec, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GRAY]);
+  HU_PlaceHudLines();
+
+  if (hud_msg_lines > HU_MAXMESSAGES)
+    hud_msg_lines = HU_MAXMESSAGES;
+  HUlib_initMText(&w_rtext, 0, 0, SCREENWIDTH, hud_msg_lines * HU_REFRESHSPACING + 16, hu_font,
+                  HU_FONTSTART, HU_ColorRange(hudcolor_list), hu_msgbg, review_on);
+
+  const int cx = SCREENWIDTH - 13 * HU_GlyphWidth(hu_font2, 'A');
+  const int ch = HU_GlyphHeight(hu_font, 'A');
+  HUlib_initTextLine(&w_coordx, cx, 1, hu_font, HU_FONTSTART, HU_ColorRange(hudcolor_xyco));
+  HUlib_initTextLine(&w_coordy, cx, ch + 2, hu_font, HU_FONTSTART, HU_ColorRange(hudcolor_xyco));
+  HUlib_initTextLine(&w_coordz, cx, 2 * ch + 3, hu_font, HU_FONTSTART, HU_ColorRange(hudcolor_xyco));
+  snprintf(hud_coordstrx, sizeof hud_coordstrx, "X: %-5d", 0);
+  HU_SetLine(&w_coordx, hud_coordstrx);
+  snprintf(hud_coordstry, sizeof hud_coordstry, "Y: %-5d", 0);
+  HU_SetLine(&w_coordy, hud_coordstry);
+  snprintf(hud_coordstrz, sizeof hud_coordstrz, "Z: %-5d", 0);
+  HU_SetLine(&w_coordz, hud_coordstrz);
+
+  HU_SetLine(&w_ammo, "AMM ");
+  HU_SetLine(&w_health, "HEL ");
+  HU_SetLine(&w_armor, "ARM ");
+  HU_SetLine(&w_weapon, "WEA ");
+  HU_SetLine(&w_keys, deathmatch ? "FRG " : "KEY ");
+  HU_SetLine(&w_gkeys, " ");
+  HU_SetLine(&w_monsec, "STS ");
+
+  HUlib_initIText(&w_chat, 0, HU_GlyphHeight(hu_font, HU_FONTSTART) + 1, hu_font, HU_FONTSTART,
+                  HU_ColorRange(hudcolor_chat), &chat_on);
+  for (int i = 0; i < MAXPLAYERS; i++)
+    HUlib_initIText(&w_inputbuffer[i], 0, 0, nullptr, 0, HU_ColorRange(hudcolor_chat), &always_off);
+}
+
+void HU_DrawCoordinates(void)
+{
+  const mobj_t *mo = plr->mo;
+  const int x = mo ? mo->x >> FRACBITS : 0, y = mo ? mo->y >> FRACBITS : 0;
+  const int z = mo ? mo->z >> FRACBITS : 0;
+  snprintf(hud_coordstrx, sizeof hud_coordstrx, "X: %-5d", x);
+  HU_SetLine(&w_coordx, hud_coordstrx);
+  snprintf(hud_coordstry, sizeof hud_coordstry, "Y: %-5d", y);
+  HU_SetLine(&w_coordy, hud_coordstry);
+  snprintf(hud_coordstrz, sizeof hud_coordstrz, "Z: %-5d", z);
+  HU_SetLine(&w_coordz, hud_coordstrz);
+  HUlib_drawTextLine(&w_coordx, false);
+  HUlib_drawTextLine(&w_coordy, false);
+  HUlib_drawTextLine(&w_coordz, false);
+}
+
+// ---------------------------------------------------------------------------
 // The chat queue
 
 void HU_queueChatChar(char c)
