@@ -77,6 +77,9 @@ void HUlib_addLineToMText(hu_mtext_t *m);
 void HUlib_addMessageToMText(hu_mtext_t *m, const char *prefix, const char *msg);
 void HUlib_drawMBg(int x, int y, int w, int h, patch_t **bgp);
 void HUlib_drawMText(hu_mtext_t *m);
+// Draws line l of the review list, age lines older than the newest, at
+// the place a program gives it (hu_mline).
+void HUlib_drawMLine(hu_mtext_t *m, hu_textline_t *l, int age);
 // Lines in use by the review list: hud_msg_lines, kept within the array.
 int  HUlib_msgLines(void);
 void HUlib_eraseMBg(hu_mtext_t *m);

@@ -1,5 +1,5 @@
 // Drawing the message review list: its background frame, then its lines,
-// newest first, placed by the scroll direction.
+// newest first, each where HUlib_drawMLine places it.
 #include <hu_lib.h>
 #include <hu_stuff.h>
 
@@ -16,13 +16,6 @@ void HUlib_drawMText(hu_mtext_t *m)
       idx += lines;
     if (idx < 0 || idx >= lines)
       continue;
-    hu_textline_t *l = &m->l[idx];
-    l->x = m->x;
-    l->y = m->y + HU_REFRESHSPACING * (hud_msg_scrollup ? m->nl - i - 1 : i);
-    if (hud_list_bgon) {
-      l->x += 4;
-      l->y += HU_REFRESHSPACING;
-    }
-    HUlib_drawTextLine(l, false);
+    HUlib_drawMLine(m, &m->l[idx], i);
   }
 }
