@@ -8,6 +8,7 @@
 #include <info.h>
 #include <m_cheat.h>
 #include <p_action.h>
+#include <p_feature.h>
 #include <p_inter.h>
 #include <p_mobj.h>
 #include <p_tick.h>
@@ -24,7 +25,7 @@ void cheat_pw(int power)
     plr->powers[power] = power != pw_strength && power != pw_allmap;
   } else {
     P_GivePower(plr, power);
-    if (power != pw_strength && !comp[comp_infcheat])
+    if (power != pw_strength && M_CheatPowerLasts())
       plr->powers[power] = -1;   // lasts
   }
   plr->message = s_STSTR_BEHOLDX;

@@ -8,6 +8,7 @@
 #include <info.h>
 #include <m_cheat.h>
 #include <p_action.h>
+#include <p_feature.h>
 #include <p_inter.h>
 #include <p_mobj.h>
 #include <p_tick.h>
@@ -31,6 +32,8 @@ static int M_Massacre(boolean spare_friends)
     if (mo->health > 0) {
       P_DamageMobj(mo, nullptr, nullptr, 10000);
       killed++;
+    } else if (M_MassacreSkipsCorpses()) {
+      continue;
     }
     if (mo->type == MT_PAIN) {
       // its souls come now, and its death goes on past the step that

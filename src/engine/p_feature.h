@@ -115,6 +115,13 @@ constexpr int AM_FirstMarkNumber() { return 0; }
 constexpr boolean M_InstallsHelpPages()    { return true; }
 constexpr boolean M_QuitSoundNeedsDevice() { return true; }
 
+// The cheats': whether a power the power cheat gives lasts for good
+// unless the classic count-down is asked for, and whether the massacre
+// passes over a dead monster, so that a dead pain elemental sends out no
+// souls again (the shared one sends them at every massacre).
+inline boolean M_CheatPowerLasts()       { return !comp[comp_infcheat]; }
+constexpr boolean M_MassacreSkipsCorpses() { return false; }
+
 inline boolean P_HasIntFlag(const mobj_t *mo, int f) { return (mo->intflags & f) != 0; }
 inline int     P_IntFlags(const mobj_t *mo)          { return mo->intflags; }
 inline void    P_SetIntFlag(mobj_t *mo, int f)       { mo->intflags |= f; }

@@ -90,6 +90,11 @@ constexpr int AM_FirstMarkNumber() { return 1; }
 constexpr boolean M_InstallsHelpPages()    { return false; }
 constexpr boolean M_QuitSoundNeedsDevice() { return false; }
 
+// A cheat's power lasts for good whatever the rules, and the massacre
+// passes over the dead.
+constexpr boolean M_CheatPowerLasts()      { return true; }
+constexpr boolean M_MassacreSkipsCorpses() { return true; }
+
 // The shared engine's internal flags, named so the shared tests of them
 // compile; no object ever has one.
 enum {
