@@ -5,10 +5,8 @@
 // are off, and only then does the full screen show the full-screen HUD,
 // rebuilt on even tics.
 #include <stdio.h>
-#include <string.h>
 
 #include <hu_stuff.h>
-#include <d_deh.h>
 #include <d_player.h>
 #include <vornstat.h>
 #include <hu_lib.h>
@@ -16,10 +14,7 @@
 #include <m_defaults.h>
 #include <m_menu.h>
 #include <m_misc.h>
-#include <p_mobj.h>
 #include <r_main.h>
-#include <s_sound.h>
-#include <sounds.h>
 #include <st_stuff.h>
 #include <v_video.h>
 
@@ -31,11 +26,6 @@ static boolean message_hold;          // the last message stays until its time r
 boolean message_forced;
 static int message_counter;
 boolean chat_on;
-static int chat_dest[MAXPLAYERS];
-static boolean always_off = false;
-static char lastmessage[HU_MAXLINELENGTH + 1];
-static int num_nobrainers;
-static boolean shiftdown, altdown;
 
 // ---------------------------------------------------------------------------
 // Start
@@ -60,50 +50,8 @@ void HU_Start(void)
   chat_on = false;
   message_counter = 0;
 
-  HUlib_initSText(&w_message, 0, 0, 1, hu_font, HU_FONTSTART, HU_ColorRange(hudcolor_mesg), &message_on);
-  HUlib_initTextLine(&w_title, 0, 167 - HU_GlyphHeight(hu_font, HU_FONTSTART), hu_font,
-                     HU_FONTSTART, HU_ColorRange(hudcolor_titl));
-
-  HUlib_initTextLine(&w_health, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GREEN]);
-  HUlib_initTextLine(&w_armor, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GREEN]);
-  HUlib_initTextLine(&w_ammo, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GOLD]);
-  HUlib_initTextLine(&w_weapon, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GRAY]);
-  HUlib_initTextLine(&w_keys, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GRAY]);
-  HUlib_initTextLine(&w_gkeys, 0, 0, hu_fontk, HU_FONTSTART, colrngs[CR_RED]);
-  HUlib_initTextLine(&w_monsec, 0, 0, hu_font2, HU_FONTSTART, colrngs[CR_GRAY]);
-  HU_PlaceHudLines();
-
-  if (hud_msg_lines > HU_MAXMESSAGES)
-    hud_msg_lines = HU_MAXMESSAGES;
-  HUlib_initMText(&w_rtext, 0, 0, SCREENWIDTH, hud_msg_lines * HU_REFRESHSPACING + 16, hu_font,
-                  HU_FONTSTART, HU_ColorRange(hudcolor_list), hu_msgbg, &message_review_on);
-
+  HU_InitWidgets(&message_on, &message_review_on);
   set_title();
-
-  const int cx = SCREENWIDTH - 13 * HU_GlyphWidth(hu_font2, 'A');
-  const int ch = HU_GlyphHeight(hu_font, 'A');
-  HUlib_initTextLine(&w_coordx, cx, 1, hu_font, HU_FONTSTART, HU_ColorRange(hudcolor_xyco));
-  HUlib_initTextLine(&w_coordy, cx, ch + 2, hu_font, HU_FONTSTART, HU_ColorRange(hudcolor_xyco));
-  HUlib_initTextLine(&w_coordz, cx, 2 * ch + 3, hu_font, HU_FONTSTART, HU_ColorRange(hudcolor_xyco));
-  snprintf(hud_coordstrx, sizeof hud_coordstrx, "X: %-5d", 0);
-  HU_SetLine(&w_coordx, hud_coordstrx);
-  snprintf(hud_coordstry, sizeof hud_coordstry, "Y: %-5d", 0);
-  HU_SetLine(&w_coordy, hud_coordstry);
-  snprintf(hud_coordstrz, sizeof hud_coordstrz, "Z: %-5d", 0);
-  HU_SetLine(&w_coordz, hud_coordstrz);
-
-  HU_SetLine(&w_ammo, "AMM ");
-  HU_SetLine(&w_health, "HEL ");
-  HU_SetLine(&w_armor, "ARM ");
-  HU_SetLine(&w_weapon, "WEA ");
-  HU_SetLine(&w_keys, deathmatch ? "FRG " : "KEY ");
-  HU_SetLine(&w_gkeys, " ");
-  HU_SetLine(&w_monsec, "STS ");
-
-  HUlib_initIText(&w_chat, 0, HU_GlyphHeight(hu_font, HU_FONTSTART) + 1, hu_font, HU_FONTSTART,
-                  HU_ColorRange(hudcolor_chat), &chat_on);
-  for (int i = 0; i < MAXPLAYERS; i++)
-    HUlib_initIText(&w_inputbuffer[i], 0, 0, nullptr, 0, HU_ColorRange(hudcolor_chat), &always_off);
 
   headsupactive = true;
 }
@@ -128,53 +76,15 @@ void HU_Ticker(void)
     message_forced = false;
   }
 
-  if (!netgame)
-    return;
-  // chat from the others arrives untrusted, one character a tic, and enters
-  // the widgets only through HUlib_keyInIText, which bounds it
-  for (int i = 0; i < MAXPLAYERS; i++) {
-    if (!playeringame[i] || i == consoleplayer)
-      continue;
-    unsigned char c = players[i].cmd.chatchar;
-    if (!c)
-      continue;
-    if (c > 5) {
-      if (c >= 'a' && c <= 'z')
-        c = HU_Shifted(c);
-      if (HUlib_keyInIText(&w_inputbuffer[i], c) && c == '\r') {
-        if (w_inputbuffer[i].l.len && (chat_dest[i] == consoleplayer + 1 || chat_dest[i] == 5)) {
-          HUlib_addMessageToSText(&w_message, HU_PlayerName(i), w_inputbuffer[i].l.l);
-          message_hold = true;
-          message_on = true;
-          message_counter = HU_MSGTIMEOUT;
-          S_StartSound(nullptr, gamemode == commercial ? sfx_radio : sfx_tink);
-        }
-        HUlib_resetIText(&w_inputbuffer[i]);
-      }
-    } else {
-      chat_dest[i] = c;
-    }
-    players[i].cmd.chatchar = 0;
+  if (HU_ReceiveChat()) {
+    message_hold = true;
+    message_on = true;
+    message_counter = HU_MSGTIMEOUT;
   }
 }
 
 // ---------------------------------------------------------------------------
 // Responder
-
-// Keeps at most HU_MAXLINELENGTH characters of a sent text in lastmessage.
-static void copy_message(const char *s)
-{
-  size_t n = strnlen(s, HU_MAXLINELENGTH);
-  memcpy(lastmessage, s, n);
-  lastmessage[n] = 0;
-}
-
-static void start_chat(int dest)
-{
-  chat_on = true;
-  HUlib_resetIText(&w_chat);
-  HU_queueChatChar((char)dest);
-}
 
 // Enter outside chat: the review list goes on or off when it has more than
 // one line; with it off, the last message shows again.
@@ -195,16 +105,7 @@ static void review_key(void)
   }
 }
 
-static const char *talk_to_self(int times)
-{
-  return times < 3    ? s_HUSTR_TALKTOSELF1
-         : times < 6  ? s_HUSTR_TALKTOSELF2
-         : times < 9  ? s_HUSTR_TALKTOSELF3
-         : times < 32 ? s_HUSTR_TALKTOSELF4
-                      : s_HUSTR_TALKTOSELF5;
-}
-
-static boolean start_keys(int key, int numplayers)
+static boolean start_keys(int key)
 {
   if (key == key_enter) {
     review_key();
@@ -213,81 +114,21 @@ static boolean start_keys(int key, int numplayers)
   if (!netgame || message_review_on)
     return false;
   if (key == key_chat) {
-    start_chat(5);
+    HU_StartChat(5);
     return true;
   }
-  if (numplayers < 3)
-    return false;
-  for (int i = 0; i < MAXPLAYERS; i++) {
-    if (key != destination_keys[i])
-      continue;
-    if (i == consoleplayer) {
-      plr->message = talk_to_self(++num_nobrainers);
-    } else if (playeringame[i]) {
-      start_chat(i + 1);
-      return true;
-    }
-  }
-  return false;
-}
-
-static boolean chat_keys(int c)
-{
-  if (message_review_on)
-    return false;
-  if (altdown) {
-    if (c < '0' || c > '9')
-      return false;
-    const char *macro = chat_macros[c - '0'];
-    if (!macro)
-      macro = "";
-    HU_queueChatChar((char)key_enter);
-    for (const char *p = macro; *p; p++)
-      HU_queueChatChar(*p);
-    HU_queueChatChar((char)key_enter);
-    chat_on = false;
-    copy_message(macro);
-    plr->message = lastmessage;
-    return true;
-  }
-  if (c >= 0 && c < 128 && (shiftdown || (c >= 'a' && c <= 'z')))
-    c = HU_Shifted((unsigned char)c);
-  if (c < 0 || c > 255)
-    return false;
-  const boolean eatkey = HUlib_keyInIText(&w_chat, (unsigned char)c);
-  if (eatkey)
-    HU_queueChatChar((char)c);
-  if (c == key_enter) {
-    chat_on = false;
-    if (w_chat.l.len) {
-      copy_message(w_chat.l.l);
-      plr->message = lastmessage;
-    }
-  } else if (c == key_escape) {
-    chat_on = false;
-  }
-  return eatkey;
+  return HU_DestinationKey(key);
 }
 
 boolean HU_Responder(event_t *ev)
 {
   if (!plr || !headsupactive)
     return false;
-  int numplayers = 0;
-  for (int i = 0; i < MAXPLAYERS; i++)
-    numplayers += playeringame[i] != 0;
-
-  if (ev->data1 == key_speed) {
-    shiftdown = ev->type == ev_keydown;
+  if (HU_ChatModifier(ev) || ev->type != ev_keydown)
     return false;
-  }
-  if (ev->data1 == key_strafe) {
-    altdown = ev->type == ev_keydown;
-    return false;
-  }
-  if (ev->type != ev_keydown)
-    return false;
-  return chat_on ? chat_keys(ev->data1) : start_keys(ev->data1, numplayers);
+  if (!chat_on)
+    return start_keys(ev->data1);
+  return !message_review_on && HU_ChatKey(ev->data1, key_escape);
 }
 
 // ---------------------------------------------------------------------------
@@ -300,22 +141,6 @@ static void build_reduced_stats(void)
            "STS: \x1b" "6K: \x1b" "3%d/%d \x1b" "7I: \x1b" "3%d/%d \x1b" "5S: \x1b" "3%d/%d",
            plr->killcount, totalkills, plr->itemcount, totalitems, plr->secretcount, totalsecret);
   HU_SetLine(&w_monsec, hud_monsecstr);
-}
-
-static void draw_coordinates(void)
-{
-  const mobj_t *mo = plr->mo;
-  const int x = mo ? mo->x >> FRACBITS : 0, y = mo ? mo->y >> FRACBITS : 0;
-  const int z = mo ? mo->z >> FRACBITS : 0;
-  snprintf(hud_coordstrx, sizeof hud_coordstrx, "X: %-5d", x);
-  HU_SetLine(&w_coordx, hud_coordstrx);
-  snprintf(hud_coordstry, sizeof hud_coordstry, "Y: %-5d", y);
-  HU_SetLine(&w_coordy, hud_coordstry);
-  snprintf(hud_coordstrz, sizeof hud_coordstrz, "Z: %-5d", z);
-  HU_SetLine(&w_coordz, hud_coordstrz);
-  HUlib_drawTextLine(&w_coordx, false);
-  HUlib_drawTextLine(&w_coordy, false);
-  HUlib_drawTextLine(&w_coordz, false);
 }
 
 // The full-screen HUD: its lines are drawn every frame but built only on
@@ -367,7 +192,7 @@ void HU_Drawer(void)
 
   if (automapactive) {
     HUlib_drawTextLine(&w_title, false);
-    draw_coordinates();
+    HU_DrawCoordinates();
   }
 
   if (hud_active > 0 && hud_displayed && scaledviewheight == SCREENHEIGHT && !automapactive
