@@ -644,6 +644,59 @@ TEST_F(SaveTest, HostileFilesAreRefusedOrEndInAClearError)
   }
 }
 
+// A reference or sound target whose index names none of the saved map
+// objects (past their count, or below 0) is read as none: the load goes
+// on and nothing points anywhere else.
+TEST_F(SaveTest, IndicesNamingNoSavedObjectLoadAsNone)
+{
+  const int64_t refoff[] = {208, 248, 256, 264, 272};   // target .. below_thing
+  struct Case {
+    const char *what;
+    int64_t past;       // added to the count of saved objects
+    int64_t value;      // or, when past is 0, the value itself
+  };
+  const Case cases[] = {
+    {"one past the last object", 1, 0},
+    {"far past the last object", 1000000, 0},
+    {"negative", 0, -1},
+    {"the lowest 64-bit value", 0, INT64_MIN},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    open_saves(saved_wad());
+    start_level(SAVE_TIC);
+    ASSERT_NE(sectors[S_HALL].soundtarget, nullptr) << "the save holds a sound target";
+    save(0);
+    Bytes f = ReadBytes(slot_file(0));
+    Layout L = layout(f);
+    const int64_t v = c.past ? (int64_t)L.mobj_recs.size() + c.past : c.value;
+    for (size_t rec : L.mobj_recs)
+      for (int64_t off : refoff)
+        Put(f, rec + off, v, 8);
+    for (int i = 0; i < numsectors; i++)
+      Put(f, L.soundtargets + 8 * (size_t)i, v, 8);
+    WriteBytes(slot_file(0), f);
+    ASSERT_TRUE(load(0));
+    int objects = 0;
+    for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
+      if (th->function == (think_t)P_MobjThinker) {
+        const mobj_t *o = (const mobj_t *)th;
+        objects++;
+        EXPECT_EQ(o->target, nullptr);
+        EXPECT_EQ(o->tracer, nullptr);
+        EXPECT_EQ(o->lastenemy, nullptr);
+        EXPECT_EQ(o->above_thing, nullptr);
+        EXPECT_EQ(o->below_thing, nullptr);
+      }
+    EXPECT_EQ((size_t)objects, L.mobj_recs.size());
+    for (int i = 0; i < numsectors; i++)
+      EXPECT_EQ(sectors[i].soundtarget, nullptr) << "sector " << i;
+    tic(ScriptCmd(SAVE_TIC));   // and the game goes on
+    ResetEngineState();
+    SetUp();
+  }
+}
+
 // A demo recorded from a loaded game plays back from the same savegame
 // with the recording's state on every tic.
 TEST_F(SaveTest, DemoRecordedFromASavegamePlaysFromIt)
