@@ -60,11 +60,18 @@ TEST(RetalvPwadPictures, CorruptOnesStopTheGameByNameAndOthersAreClipped)
     pwad.add(c.lump, c.data);
     pwad.write(run.dir + "/pictures.wad");
     run.args = {"-iwad", run.dir + "/fixture.wad", "-file", run.dir + "/pictures.wad", "-nosound"};
-    // the title loop draws its page for a second before the close; the
-    // end screen is closed once the settings are written
-    run.term_after = "ST_Init: Init status bar.";
-    run.term_delay = 1.0;
-    run.term_again_after_file = exedir + "/retalv.cfg";
+    // One close for the end screen a stop leaves up; a game that runs on
+    // draws its title page for a second, is closed, and then its end
+    // screen is. Each close is sent once: a signal that came after the
+    // program let go of its window would end it by the signal instead.
+    if (c.fault) {
+      run.term_after = c.fault;
+      run.term_delay = 1.0;
+    } else {
+      run.term_after = "ST_Init: Init status bar.";
+      run.term_delay = 1.0;
+      run.term_again = 2.0;
+    }
     run.timeout = 30;
     program_result_t r = RunProgram(run);
 
@@ -74,7 +81,7 @@ TEST(RetalvPwadPictures, CorruptOnesStopTheGameByNameAndOthersAreClipped)
       EXPECT_EQ(r.status, 255) << r.output;
       EXPECT_TRUE(r.has(c.fault)) << r.output;
     } else {
-      EXPECT_TRUE(r.sent_term) << r.output;
+      EXPECT_TRUE(r.sent_term_again) << r.output;
       EXPECT_EQ(r.status, 0) << r.output;
       EXPECT_FALSE(r.has("corrupt")) << r.output;
     }
