@@ -220,7 +220,8 @@ bytes_t colour_box(void)
   return encode_picture(c, 0, 0);
 }
 
-bytes_t credit_text(void)
+// Unused by a program whose directory leaves the QEL line's rows out.
+[[maybe_unused]] bytes_t credit_text(void)
 {
   canvas_t c(179, 17);
   c.fill(0, 0, 179, 17, BLACK);
