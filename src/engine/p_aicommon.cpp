@@ -18,13 +18,6 @@
 const fixed_t xspeed[8] = {FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000, 0, 47000};
 const fixed_t yspeed[8] = {0, 47000, FRACUNIT, 47000, 0, -47000, -FRACUNIT, -47000};
 
-// Patched sizes and speeds can push sums past 32 bits; the game's numbers
-// wrap, so the arithmetic is done wide and wrapped back.
-int32_t P_Wrap(int64_t v)
-{
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-}
-
 int64_t P_Abs64(int64_t v)
 {
   return v < 0 ? -v : v;

@@ -48,7 +48,7 @@ boolean P_CheckMeleeRange(mobj_t *actor)
   if (!pl || P_BothFriends(actor, pl))
     return false;
   int64_t reach = static_cast<int64_t>(MELEERANGE) - 20 * FRACUNIT + pl->info->radius;
-  return P_DistanceTo(actor, pl) < reach && P_CheckSight(actor, pl);
+  return P_MonsterDistance(actor, pl) < reach && P_CheckSight(actor, pl);
 }
 
 boolean P_FriendInFireLine(mobj_t *actor)
@@ -94,7 +94,7 @@ boolean P_CheckMissileRange(mobj_t *actor)
   if (actor->reactiontime)
     return false;   // not yet
 
-  int64_t dist = static_cast<int64_t>(P_DistanceTo(actor, t)) - 64 * FRACUNIT;
+  int64_t dist = static_cast<int64_t>(P_MonsterDistance(actor, t)) - 64 * FRACUNIT;
   if (!actor->info->meleestate)
     dist -= 128 * FRACUNIT;   // no melee attack, so fire more often
   int32_t d = P_Wrap(dist) >> FRACBITS;
@@ -176,7 +176,7 @@ boolean P_Move(mobj_t *actor, int dropoff)
 
   int friction = ORIG_FRICTION;
   int movefactor = ORIG_FRICTION_FACTOR;
-  if (monster_friction)
+  if (P_MonsterFriction())
     movefactor = P_GetMoveFactor(actor, &friction);
 
   int64_t speed = actor->info->speed;
@@ -250,16 +250,25 @@ boolean P_Move(mobj_t *actor, int dropoff)
 
   if (!good)
     return false;
-  if (demo_version < 203 || comp[comp_doorstuck])
-    return true;
-  // Opening the line in the way counts nine times in ten; opening another
-  // line while still blocked counts only one time in ten, so monsters do
-  // not stand in door tracks.
-  return (P_Random(pr_opendoor) >= 230) != ((good & 1) != 0);
+  // So that monsters do not stand in door tracks, a use may not count as
+  // the step.
+  switch (P_UsedLineStep()) {
+    case USEDLINE_STEPS:
+      return true;
+    case USEDLINE_THREE_IN_FOUR:
+      return (P_Random(pr_trywalk) & 3) != 0;
+    default:
+      // Opening the line in the way counts nine times in ten; opening
+      // another line while still blocked only one time in ten.
+      return (P_Random(pr_opendoor) >= 230) != ((good & 1) != 0);
+  }
 }
 
 boolean P_MoveCarefully(mobj_t *actor)
 {
+  if (!P_MonstersStepWithCare())
+    return P_Move(actor, 0);
+
   mobj_t *target = actor->target;
 
   boolean on_lift = !comp[comp_staylift] && target && target->health > 0
@@ -297,7 +306,7 @@ static boolean P_TryDir(mobj_t *actor, int dir)
   return P_TryWalk(actor);
 }
 
-void P_PickChaseDir(mobj_t *actor, fixed_t deltax, fixed_t deltay)
+void P_PickChaseDir(mobj_t *actor, int64_t deltax, int64_t deltay)
 {
   int olddir = actor->movedir;
   int turnaround = olddir == DI_NODIR ? DI_NODIR : olddir ^ 4;
@@ -405,10 +414,13 @@ boolean P_NearDropoff(mobj_t *actor)
 void P_NewChaseDir(mobj_t *actor)
 {
   mobj_t *target = actor->target;
-  if (!target)
+  if (!target) {
+    if (P_ChaseNeedsTarget())
+      I_Error("P_NewChaseDir: called with no target");
     return;
-  fixed_t deltax = P_Wrap(static_cast<int64_t>(target->x) - actor->x);
-  fixed_t deltay = P_Wrap(static_cast<int64_t>(target->y) - actor->y);
+  }
+  int64_t deltax = P_MoveSum(static_cast<int64_t>(target->x) - actor->x);
+  int64_t deltay = P_MoveSum(static_cast<int64_t>(target->y) - actor->y);
 
   P_SetStrafeCount(actor, 0);
 
@@ -462,7 +474,7 @@ boolean P_CanSeeTarget(mobj_t *actor, mobj_t *thing, boolean allaround)
 {
   if (!allaround) {
     angle_t an = R_PointToAngle2(actor->x, actor->y, thing->x, thing->y) - actor->angle;
-    if (an > ANG90 && an < ANG270 && P_DistanceTo(actor, thing) > MELEERANGE)
+    if (an > ANG90 && an < ANG270 && P_MonsterDistance(actor, thing) > MELEERANGE)
       return false;   // behind its back and not close
   }
   return P_CheckSight(actor, thing);
@@ -509,17 +521,25 @@ static boolean P_SearchCell(int64_t x, int64_t y)
   return P_BlockThingsIterator(static_cast<int>(x), static_cast<int>(y), PIT_PickEnemy);
 }
 
+// Goes back to the enemy fought before, when it lives and monsters
+// remember.
+static boolean P_TakeLastEnemy(mobj_t *actor)
+{
+  mobj_t *last = actor->lastenemy;
+  if (!last || last->health <= 0 || !monsters_remember || P_BothFriends(last, actor))
+    return false;
+  P_SetTarget(&actor->target, last);
+  P_SetTarget(&actor->lastenemy, NULL);
+  return true;
+}
+
 boolean P_SeekMonsterTarget(mobj_t *actor, boolean allaround)
 {
   if (demo_version < 200)
     return false;
 
-  mobj_t *last = actor->lastenemy;
-  if (last && last->health > 0 && monsters_remember && !P_BothFriends(last, actor)) {
-    P_SetTarget(&actor->target, last);
-    P_SetTarget(&actor->lastenemy, NULL);
+  if (P_TakeLastEnemy(actor))
     return true;
-  }
 
   if (demo_version < 203)
     return false;
@@ -598,14 +618,14 @@ boolean P_LookForPlayers(mobj_t *actor, boolean allaround)
     return false;
 
   int stop = (actor->lastlook - 1) & (MAXPLAYERS - 1);
-  int limit = demo_version >= 200 && demo_version < 203 && monsters_remember ? MAXPLAYERS : 2;
+  int limit = P_LookAtEveryPlayer() ? MAXPLAYERS : 2;
   int c = 0;
   for (;; actor->lastlook = (actor->lastlook + 1) & (MAXPLAYERS - 1)) {
     int slot = actor->lastlook & (MAXPLAYERS - 1);
     if (!playeringame[slot])
       continue;
     if (c++ == limit || slot == stop)
-      return false;   // done looking
+      return P_LookEndsAtLastEnemy() && P_TakeLastEnemy(actor);   // done looking
     player_t *player = &players[slot];
     if (player->health <= 0 || !player->mo)
       continue;   // dead
@@ -614,7 +634,7 @@ boolean P_LookForPlayers(mobj_t *actor, boolean allaround)
     P_SetTarget(&actor->target, player->mo);
     // Some stubbornness towards players, so that a player's dogs do not
     // draw every monster off at once.
-    if (demo_version >= 203 && !comp[comp_pursuit])
+    if (P_PlayerTargetHolds())
       actor->threshold = 60;
     return true;
   }
@@ -770,7 +790,7 @@ static void P_Chase(mobj_t *actor)
       S_StartSound(actor, actor->info->attacksound);
     P_SetMobjState(actor, actor->info->meleestate);
     // A friend without missiles remembers that it has been fighting.
-    if (!actor->info->missilestate)
+    if (P_MeleeMarksFighting() && !actor->info->missilestate)
       actor->flags |= MF_JUSTHIT;
     return;
   }
@@ -784,7 +804,7 @@ static void P_Chase(mobj_t *actor)
   }
 
   if (!actor->threshold) {
-    if (demo_version < 203) {
+    if (!P_ChaseRethinksTarget()) {
       if (netgame && !P_CheckSight(actor, actor->target) && P_LookForPlayers(actor, true))
         return;   // another visible player
     } else if (help_friends && P_AssistFriend(actor)) {
@@ -864,7 +884,7 @@ void A_SpidRefire(mobj_t *actor)
 
 void A_PainShootSkull(mobj_t *actor, angle_t angle)
 {
-  if (comp[comp_pain]) {
+  if (P_ClassicRule(comp_pain)) {
     // The old limit: no more than 20 lost souls, dead or alive.
     int count = 0;
     for (thinker_t *th = thinkercap.next; th != &thinkercap; th = th->next)
@@ -884,7 +904,7 @@ void A_PainShootSkull(mobj_t *actor, angle_t angle)
   fixed_t z = P_Wrap(static_cast<int64_t>(actor->z) + 8 * FRACUNIT);
 
   mobj_t *newmobj;
-  if (comp[comp_skull]) {
+  if (P_ClassicRule(comp_skull)) {
     newmobj = P_SpawnMobj(x, y, z, MT_SKULL);
   } else {
     // Never through a wall or a line that blocks monsters.
@@ -938,7 +958,7 @@ static boolean PIT_VileCheck(mobj_t *thing)
 
   boolean check;
   fixed_t height = corpsehit->height;
-  if (comp[comp_vile]) {
+  if (P_ClassicRule(comp_vile)) {
     corpsehit->height = P_Wrap(static_cast<int64_t>(height) * 4);
     check = P_CheckPosition(corpsehit, corpsehit->x, corpsehit->y);
     corpsehit->height = height;
@@ -986,7 +1006,7 @@ void A_VileChase(mobj_t *actor)
         mobjinfo_t *info = corpsehit->info;
         P_SetMobjState(corpsehit, info->raisestate);
 
-        if (comp[comp_vile]) {
+        if (P_ClassicRule(comp_vile)) {
           corpsehit->height = P_Wrap(static_cast<int64_t>(corpsehit->height) * 4);
         } else {
           corpsehit->height = info->height;
@@ -996,7 +1016,7 @@ void A_VileChase(mobj_t *actor)
         corpsehit->flags = (info->flags & ~MF_FRIEND) | (actor->flags & MF_FRIEND);
         corpsehit->health = info->spawnhealth;
         P_SetTarget(&corpsehit->target, NULL);
-        if (demo_version >= 203) {
+        if (P_RaiseForgets()) {
           P_SetTarget(&corpsehit->lastenemy, NULL);
           corpsehit->flags &= ~MF_JUSTHIT;
         }
@@ -1015,7 +1035,7 @@ void A_VileTarget(mobj_t *actor)
     return;
   A_FaceTarget(actor);
   // Old demos spawned the fire at the target's x used twice.
-  mobj_t *fog = P_SpawnMobj(t->x, demo_version < 203 ? t->x : t->y, t->z, MT_FIRE);
+  mobj_t *fog = P_SpawnMobj(t->x, P_VileFireAtXX() ? t->x : t->y, t->z, MT_FIRE);
   P_SetTarget(&actor->tracer, fog);
   P_SetTarget(&fog->target, actor);
   P_SetTarget(&fog->tracer, actor->target);

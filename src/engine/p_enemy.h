@@ -32,8 +32,12 @@ extern const fixed_t xspeed[8];
 extern const fixed_t yspeed[8];
 
 // Patched sizes and speeds can push sums past 32 bits; the game's numbers
-// wrap, so the arithmetic is done wide and wrapped back.
-int32_t P_Wrap(int64_t v);
+// wrap, so the arithmetic is done wide and wrapped back. Inline: the
+// position tests of every move use it.
+inline int32_t P_Wrap(int64_t v)
+{
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
 int64_t P_Abs64(int64_t v);
 // The approximate distance of the movement code, without overflow.
 fixed_t P_DistanceTo(const mobj_t *from, const mobj_t *to);
@@ -62,10 +66,22 @@ int     P_UnderCrusher(const mobj_t *actor);
 
 // Stepping. dropoff: 0 normal, 1 any ledge, 2 ledges up to 128 towards
 // the target.
+//
+// How a step that used a special line counts (a program's p_feature.h
+// answers by its rules): as a step; by whether the line opened was the one
+// in the way (nine times in ten) or not (one time in ten); three times in
+// four.
+enum {
+  USEDLINE_STEPS,
+  USEDLINE_BY_BLOCKER,
+  USEDLINE_THREE_IN_FOUR
+};
 boolean P_Move(mobj_t *actor, int dropoff);
 boolean P_MoveCarefully(mobj_t *actor);
 boolean P_TryWalk(mobj_t *actor);
-void    P_PickChaseDir(mobj_t *actor, fixed_t deltax, fixed_t deltay);
+// The direction chooser, towards a point deltax, deltay away (kept wide,
+// so a program whose distances do not wrap hands them on whole).
+void    P_PickChaseDir(mobj_t *actor, int64_t deltax, int64_t deltay);
 void    P_NewChaseDir(mobj_t *actor);
 // Fills the away vector from the tall dropoffs the actor overhangs;
 // true when it is not zero.

@@ -12,7 +12,11 @@
 #ifndef P_FEATURE_H
 #define P_FEATURE_H
 
+#include <stdint.h>
+
 #include <g_game.h>
+#include <p_enemy.h>
+#include <p_local.h>
 #include <p_mobj.h>
 #include <p_tick.h>
 #include <r_main.h>
@@ -87,6 +91,77 @@ constexpr boolean P_PushesLivingMonsters() { return true; }
 // list that holds only its -1; the shared engine skips whatever is there.
 constexpr boolean P_SkipKeepsToList() { return false; }
 
+// The movement rules' questions.
+// A sum or difference of heights or positions in the move tests, taken as
+// the engine's 32-bit numbers, which wrap as the first engine's did.
+inline int64_t P_MoveSum(int64_t v) { return (int32_t)(uint32_t)(uint64_t)v; }
+// Whether a player stuck in a wall or a too-low opening may step out of it,
+// as from version 203.
+inline boolean P_StuckPlayerMayLeave() { return demo_version >= 203; }
+// Whether a monster walking off no ledge may still not step down from a
+// floor higher than a step above the lowest one it touches (the "monkeys"
+// setting, from version 203).
+inline boolean P_MonstersClimbSteps() { return monkeys && demo_version >= 203; }
+// Whether only the boss spawner's teleports (on map 30) and players kill
+// what stands in their way; else the caller says.
+inline boolean P_TelefragByMap() { return comp[comp_telefrag] || demo_version < 203; }
+// Whether a slide on ice throws the mover back, given whether the move is
+// faster than 4 units a tic.
+inline boolean P_SlideMayBounce(boolean fast) { return demo_version >= 203 ? fast : !compatibility; }
+// Whether a moving floor or ceiling re-fits the objects of the whole
+// blockmap around its sector, not just those touching it.
+inline boolean P_SectorCheckWalksBlockmap()
+{
+  return comp[comp_floors] && (demo_version >= 203 || demo_version < 200);
+}
+
+// The horizontal move's questions.
+// Whether an object feels the friction of where its move starts, and the
+// normal floor's when it could not move at all.
+constexpr boolean P_FrictionFromStart() { return false; }
+// Whether a fast move the negative way also goes in half steps.
+inline boolean P_HalvesNegativeMoves() { return demo_version >= 203; }
+// Whether a blocked bouncer, or a monster blocked on ice, is thrown back
+// off the wall.
+inline boolean P_WallsThrowBack() { return demo_version >= 203; }
+// Whether the no-momentum cheat stops the player's object at once.
+constexpr boolean P_NoMomentumCheatStops() { return false; }
+// Whether a player's other body (a voodoo doll) comes to rest on its own,
+// leaving the player's running animation alone.
+inline boolean P_DollRestsAlone() { return demo_version >= 203; }
+
+// The monster AI's questions.
+// How far a monster finds another, for its range and sight tests.
+inline fixed_t P_MonsterDistance(const mobj_t *from, const mobj_t *to) { return P_DistanceTo(from, to); }
+// Whether a monster's step is also steered by lifts, crushers, ice, mud and
+// its friends' ledges.
+constexpr boolean P_MonstersStepWithCare() { return true; }
+// Whether ice and mud change a monster's step.
+inline boolean P_MonsterFriction() { return monster_friction != 0; }
+// How a monster's step that used a special line counts.
+inline int P_UsedLineStep() { return demo_version < 203 || comp[comp_doorstuck] ? USEDLINE_STEPS : USEDLINE_BY_BLOCKER; }
+// Whether to choose a new direction without a target is a fatal error.
+constexpr boolean P_ChaseNeedsTarget() { return false; }
+// Whether a monster looks at every player in the game before it gives up
+// (versions 200 to 202 with monsters_remember), and whether a look that
+// finds no player takes the remembered enemy back.
+inline boolean P_LookAtEveryPlayer() { return demo_version >= 200 && demo_version < 203 && monsters_remember; }
+constexpr boolean P_LookEndsAtLastEnemy() { return false; }
+// Whether a monster that found a player keeps after it for 60 tics.
+inline boolean P_PlayerTargetHolds() { return demo_version >= 203 && !comp[comp_pursuit]; }
+// Whether a monster without a missile attack is marked as fighting after a
+// melee attack.
+constexpr boolean P_MeleeMarksFighting() { return true; }
+// Whether a chasing monster reconsiders its target by the newer rules
+// (helping friends, pursuit counts), as from version 203; before, in a
+// network game it takes another player it sees.
+inline boolean P_ChaseRethinksTarget() { return demo_version >= 203; }
+// Whether a raised monster forgets its previous enemy and its last hurt.
+inline boolean P_RaiseForgets() { return demo_version >= 203; }
+// Whether the arch-vile's fire starts at its target's x used for both
+// coordinates, as old demos recorded it.
+inline boolean P_VileFireAtXX() { return demo_version < 203; }
+
 // Whether lines 271 and 272 give the tagged sectors their sky.
 constexpr boolean P_HasSkyTransfers() { return true; }
 
@@ -98,7 +173,7 @@ constexpr boolean P_HasSkyTransfers() { return true; }
 // fake floor of its own.
 constexpr boolean R_FakeFloorsFromAnySector() { return false; }
 // Whether the sky keeps its full-bright colour map under a forced one.
-inline boolean R_SkyIgnoresFixedColormap() { return comp[comp_skymap] != 0; }
+inline boolean R_SkyIgnoresFixedColormap() { return P_ClassicRule(comp_skymap); }
 // Whether the indicator of a hall of mirrors flashes; else its fill stays.
 inline boolean R_HomFlashes() { return flashing_hom != 0; }
 // Whether a sector's things, and the view player's weapon, are lit by the

@@ -24,6 +24,7 @@
 #include <info.h>
 #include <m_bbox.h>
 #include <m_random.h>
+#include <p_enemy.h>
 #include <p_inter.h>
 #include <p_local.h>
 #include <p_map.h>
@@ -67,11 +68,6 @@ static msecnode_t *headsecnode;   // free nodes, linked through m_snext
 #define MORE_FRICTION_MOMENTUM 15000   // mud: the move factor grows above it
 #define FRICTION_MASK   0x100          // sector special bit of ice and mud
 
-static int32_t P_Wrap(int64_t v)
-{
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-}
-
 // The box of an object of the given radius at (x, y), in tmbbox, and the
 // cells it covers when widened by margin.
 void P_SetBox(fixed_t x, fixed_t y, fixed_t radius, fixed_t margin,
@@ -113,7 +109,7 @@ boolean P_CheckPosition(mobj_t *thing, fixed_t x, fixed_t y)
 
   subsector_t *newsubsec = R_PointInSubsector(x, y);
   floorline = blockline = ceilingline = NULL;
-  tmunstuck = thing->player && thing->player->mo == thing && demo_version >= 203;
+  tmunstuck = thing->player && thing->player->mo == thing && P_StuckPlayerMayLeave();
 
   tmfloorz = tmdropoffz = newsubsec->sector->floorheight;
   tmceilingz = newsubsec->sector->ceilingheight;

@@ -13,6 +13,7 @@
 #include <i_system.h>
 #include <info.h>
 #include <m_random.h>
+#include <p_enemy.h>
 #include <p_inter.h>
 #include <p_local.h>
 #include <p_map.h>
@@ -52,13 +53,6 @@ static boolean P_Sentient(const mobj_t *mo)
 static angle_t P_ThingAngle(const mapthing_t *mthing)
 {
   return ANG45 * static_cast<angle_t>(mthing->angle / 45);
-}
-
-// Two's-complement sums and products for values taken from outside data
-// (patched masses, far-away heights): they wrap as the 32-bit game does.
-static int32_t P_Wrap(int64_t v)
-{
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
 
 //

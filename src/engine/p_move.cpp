@@ -220,11 +220,13 @@ boolean P_TryMove(mobj_t *thing, fixed_t x, fixed_t y, int dropoff)
     return false;
 
   if (!(thing->flags & MF_NOCLIP)) {
-    boolean blocked = tmceilingz - tmfloorz < thing->height;   // does not fit
+    boolean blocked = P_MoveSum(static_cast<int64_t>(tmceilingz) - tmfloorz) < thing->height;   // does not fit
     if (!blocked) {
       floatok = true;
-      blocked = (!(thing->flags & MF_TELEPORT) && tmceilingz - thing->z < thing->height)
-             || (!(thing->flags & MF_TELEPORT) && tmfloorz - thing->z > MAXSTEPHEIGHT);
+      blocked = (!(thing->flags & MF_TELEPORT)
+                 && P_MoveSum(static_cast<int64_t>(tmceilingz) - thing->z) < thing->height)
+             || (!(thing->flags & MF_TELEPORT)
+                 && P_MoveSum(static_cast<int64_t>(tmfloorz) - thing->z) > MAXSTEPHEIGHT);
     }
     if (blocked) {
       // A player may leave a place it is already stuck in.
@@ -234,18 +236,18 @@ boolean P_TryMove(mobj_t *thing, fixed_t x, fixed_t y, int dropoff)
     }
 
     if (!(thing->flags & (MF_DROPOFF | MF_FLOAT))) {
-      if (comp[comp_dropoff]) {
-        if (tmfloorz - tmdropoffz > MAXSTEPHEIGHT)
+      if (P_ClassicRule(comp_dropoff)) {
+        if (P_MoveSum(static_cast<int64_t>(tmfloorz) - tmdropoffz) > MAXSTEPHEIGHT)
           return false;
       } else if (dropoff == 1
                  || (dropoff == 2 && tmfloorz - tmdropoffz <= 128 * FRACUNIT
                      && thing->target && thing->target->z <= tmdropoffz)) {
         felldown = !(thing->flags & MF_NOGRAVITY) && thing->z - tmfloorz > MAXSTEPHEIGHT;
-      } else if (monkeys && demo_version >= 203) {
+      } else if (P_MonstersClimbSteps()) {
         if (thing->floorz - tmfloorz > MAXSTEPHEIGHT
             || P_DropoffZ(thing) - tmdropoffz > MAXSTEPHEIGHT)
           return false;
-      } else if (tmfloorz - tmdropoffz > MAXSTEPHEIGHT) {
+      } else if (P_MoveSum(static_cast<int64_t>(tmfloorz) - tmdropoffz) > MAXSTEPHEIGHT) {
         return false;
       }
     }
@@ -310,8 +312,7 @@ boolean P_TeleportMove(mobj_t *thing, fixed_t x, fixed_t y, boolean boss)
 {
   int xl, xh, yl, yh;
 
-  telefrag = thing->player
-          || ((comp[comp_telefrag] || demo_version < 203) ? gamemap == 30 : boss);
+  telefrag = thing->player || (P_TelefragByMap() ? gamemap == 30 : boss);
 
   tmthing = thing;
   tmflags = thing->flags;
@@ -341,8 +342,7 @@ boolean P_TeleportMove(mobj_t *thing, fixed_t x, fixed_t y, boolean boss)
 
 void P_HitSlideLine(line_t *ld)
 {
-  boolean icyfloor =
-      (demo_version >= 203 ? P_AproxDistance(tmxmove, tmymove) > 4 * FRACUNIT : !compatibility)
+  boolean icyfloor = P_SlideMayBounce(P_AproxDistance(tmxmove, tmymove) > 4 * FRACUNIT)
       && variable_friction && slidemo->z <= slidemo->floorz
       && P_GetFriction(slidemo, NULL) > ORIG_FRICTION;
 
@@ -521,11 +521,11 @@ boolean P_ThingHeightClip(mobj_t *thing)
     thing->z = thing->floorz;
     if (P_HasIntFlag(thing, MIF_FALLING) && P_Gear(thing) >= MAXGEAR)
       P_SetGear(thing, 0);
-  } else if (thing->z + thing->height > thing->ceilingz) {
+  } else if (P_MoveSum(static_cast<int64_t>(thing->z) + thing->height) > thing->ceilingz) {
     thing->z = thing->ceilingz - thing->height;
   }
 
-  return thing->ceilingz - thing->floorz >= thing->height;
+  return P_MoveSum(static_cast<int64_t>(thing->ceilingz) - thing->floorz) >= thing->height;
 }
 
 boolean PIT_ChangeSector(mobj_t *thing)
@@ -572,7 +572,7 @@ boolean PIT_ChangeSector(mobj_t *thing)
 
 boolean P_CheckSector(sector_t *sector, boolean crunch)
 {
-  if (comp[comp_floors] && (demo_version >= 203 || demo_version < 200))
+  if (P_SectorCheckWalksBlockmap())
     return P_ChangeSector(sector, crunch);
 
   nofit = false;

@@ -38,6 +38,11 @@ void P_XYMovement(mobj_t *mo)
   else if (mo->momy < -MAXMOVE)
     mo->momy = -MAXMOVE;
 
+  // A program whose friction is that of where the move starts takes it
+  // now; P_GetFriction reads nothing the checks above changed.
+  fixed_t startfriction = P_FrictionFromStart() ? P_GetFriction(mo, NULL) : ORIG_FRICTION;
+  fixed_t startx = mo->x, starty = mo->y;
+
   fixed_t xmove = mo->momx;
   fixed_t ymove = mo->momy;
 
@@ -46,7 +51,7 @@ void P_XYMovement(mobj_t *mo)
     fixed_t ptryx, ptryy;
 
     if (xmove > MAXMOVE / 2 || ymove > MAXMOVE / 2
-        || ((xmove < -MAXMOVE / 2 || ymove < -MAXMOVE / 2) && demo_version >= 203)) {
+        || ((xmove < -MAXMOVE / 2 || ymove < -MAXMOVE / 2) && P_HalvesNegativeMoves())) {
       ptryx = mo->x + xmove / 2;
       ptryy = mo->y + ymove / 2;
       xmove >>= 1;
@@ -60,7 +65,7 @@ void P_XYMovement(mobj_t *mo)
     if (P_TryMove(mo, ptryx, ptryy, true))
       continue;
 
-    if (!(mo->flags & MF_MISSILE) && demo_version >= 203
+    if (!(mo->flags & MF_MISSILE) && P_WallsThrowBack()
         && ((mo->flags & MF_BOUNCES)
             || (!player && blockline && variable_friction && mo->z <= mo->floorz
                 && P_GetFriction(mo, NULL) > ORIG_FRICTION))) {
@@ -101,6 +106,11 @@ void P_XYMovement(mobj_t *mo)
     }
   } while (xmove | ymove);
 
+  if (P_NoMomentumCheatStops() && player && (player->cheats & CF_NOMOMENTUM)) {
+    mo->momx = mo->momy = 0;
+    return;
+  }
+
   if (mo->flags & (MF_MISSILE | MF_SKULLFLY))
     return;   // no friction for projectiles and charging souls
   if (mo->z > mo->floorz)
@@ -117,10 +127,10 @@ void P_XYMovement(mobj_t *mo)
   if (mo->momx > -STOPSPEED && mo->momx < STOPSPEED
       && mo->momy > -STOPSPEED && mo->momy < STOPSPEED
       && (!player || !(player->cmd.forwardmove | player->cmd.sidemove)
-          || (player->mo != mo && demo_version >= 203))) {
+          || (player->mo != mo && P_DollRestsAlone()))) {
     // Stop. A body that stops leaves the running animation; in older
     // demos any of the player's bodies stopping does this.
-    if (player && player->mo && (player->mo == mo || demo_version < 203)
+    if (player && player->mo && (player->mo == mo || !P_DollRestsAlone())
         && player->mo->state >= &states[S_PLAY_RUN1]
         && player->mo->state < &states[S_PLAY_RUN1] + 4)
       P_SetMobjState(player->mo, S_PLAY);
@@ -129,7 +139,13 @@ void P_XYMovement(mobj_t *mo)
     if (player && player->mo == mo)
       player->momx = player->momy = 0;
   } else {
-    fixed_t friction = P_GetFriction(mo, NULL);
+    fixed_t friction;
+    if (!P_FrictionFromStart())
+      friction = P_GetFriction(mo, NULL);
+    else if (mo->x == startx && mo->y == starty)
+      friction = ORIG_FRICTION;   // it could not move: pressed against a wall
+    else
+      friction = startfriction;
     mo->momx = FixedMul(mo->momx, friction);
     mo->momy = FixedMul(mo->momy, friction);
 

@@ -6,7 +6,11 @@
 #ifndef P_FEATURE_H
 #define P_FEATURE_H
 
+#include <stdint.h>
+
 #include <g_game.h>
+#include <p_enemy.h>
+#include <p_local.h>
 #include <p_mobj.h>
 #include <p_tick.h>
 #include <r_main.h>
@@ -68,6 +72,54 @@ constexpr boolean P_PushesLivingMonsters() { return false; }
 
 // The blockmap walk never skips past a list's -1.
 constexpr boolean P_SkipKeepsToList() { return true; }
+
+// Movement. Height and position sums and differences in the move tests
+// are kept wide, so a sector taller than 32767 units still fits what it
+// holds. Stuck players are not let out, monsters never climb down steep
+// steps, and only players and the boss spawner's teleports on map 30
+// kill what stands in their way. A slide on ice bounces only by the
+// TALV line's rules and only when faster than 4 units a tic. Moving
+// floors and ceilings re-fit the objects touching them from version 200.
+inline int64_t P_MoveSum(int64_t v) { return v; }
+constexpr boolean P_StuckPlayerMayLeave() { return false; }
+constexpr boolean P_MonstersClimbSteps() { return false; }
+constexpr boolean P_TelefragByMap() { return true; }
+inline boolean P_SlideMayBounce(boolean fast) { return !compatibility && fast; }
+inline boolean P_SectorCheckWalksBlockmap() { return demo_version < 200; }
+
+// The horizontal move: the friction is that of where the move starts (the
+// normal floor's for an object that could not move), only fast moves the
+// positive way go in half steps, nothing is thrown back off a wall, the
+// no-momentum cheat stops the player's object, and any body of a player
+// coming to rest ends the player's run.
+constexpr boolean P_FrictionFromStart() { return true; }
+constexpr boolean P_HalvesNegativeMoves() { return false; }
+constexpr boolean P_WallsThrowBack() { return false; }
+constexpr boolean P_NoMomentumCheatStops() { return true; }
+constexpr boolean P_DollRestsAlone() { return false; }
+
+// The monster AI is the first engine's with the TALV line's door step:
+// distances from the positions' 32-bit differences, steps without care
+// for lifts, crushers, ice or ledges, a used line that lets the monster
+// on three times in four (always by the classic rules), no new direction
+// without a target, looks that take the
+// remembered enemy back from version 200 with monsters_remember, and
+// raised monsters that keep their memory.
+inline fixed_t P_MonsterDistance(const mobj_t *from, const mobj_t *to)
+{
+  return P_AproxDistance(P_WrapSub(to->x, from->x), P_WrapSub(to->y, from->y));
+}
+constexpr boolean P_MonstersStepWithCare() { return false; }
+constexpr boolean P_MonsterFriction() { return false; }
+inline int P_UsedLineStep() { return compatibility ? USEDLINE_STEPS : USEDLINE_THREE_IN_FOUR; }
+constexpr boolean P_ChaseNeedsTarget() { return true; }
+inline boolean P_LookAtEveryPlayer() { return demo_version >= 200 && monsters_remember; }
+inline boolean P_LookEndsAtLastEnemy() { return P_LookAtEveryPlayer(); }
+constexpr boolean P_PlayerTargetHolds() { return false; }
+constexpr boolean P_MeleeMarksFighting() { return false; }
+constexpr boolean P_ChaseRethinksTarget() { return false; }
+constexpr boolean P_RaiseForgets() { return false; }
+constexpr boolean P_VileFireAtXX() { return false; }
 
 // It has no sky transfers.
 constexpr boolean P_HasSkyTransfers() { return false; }

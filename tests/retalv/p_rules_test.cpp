@@ -2,7 +2,10 @@
 // the TALV line's (compatibility, demo_version): monsters' door use, the
 // pain elemental by a wall, raised monsters, rising floors, generalized
 // crushers, exits for dead players, teleport kills, non-solid movers, the
-// ice bounce and the blockmap line walk.
+// ice bounce and the blockmap line walk; the first engine's looks, chases,
+// steps and directions, raised monsters' memory, the arch-vile's fire,
+// tall sectors, steep steps, stuck players, the no-momentum cheat and
+// objects on ice against walls.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -749,6 +752,292 @@ TEST_F(RetalvRules, BossCubeTelefragsOnMap30Only)
     EXPECT_TRUE(P_IsRemoved(cube));
     EXPECT_EQ(levelload::objects_of(MT_SPAWNFIRE).size(), 1u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Puts player `slot` in the game with a body of its own at (x, y).
+mobj_t *add_player(int slot, int x, int y, int health)
+{
+  mobj_t *mo = spawn(x, y, MT_PLAYER);
+  playeringame[slot] = true;
+  players[slot].playerstate = PST_LIVE;
+  players[slot].health = health;
+  players[slot].mo = mo;
+  mo->player = &players[slot];
+  mo->health = health;
+  return mo;
+}
+
+TEST_F(RetalvRules, LookEndsAtTheRememberedEnemy)
+{
+  // The only player is dead; the monster fought an imp before. From
+  // version 200, with monsters_remember, a look that finds no player goes
+  // back to the imp while it lives.
+  struct {
+    const char *name;
+    int version, remember;
+    bool imp_dead;
+    bool back;
+  } cases[] = {
+    {"version 203, remembering", 203, 1, false, true},
+    {"version 200, remembering", 200, 1, false, true},
+    {"version 199", 199, 1, false, false},
+    {"not remembering", 203, 0, false, false},
+    {"the imp is dead", 203, 1, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room());
+    rules(false, c.version);
+    monsters_remember = c.remember;
+    add_player(0, 200, 128, 0);
+    mobj_t *imp = spawn(200, 64, MT_TROOP);
+    if (c.imp_dead)
+      imp->health = 0;
+    mobj_t *mo = spawn(64, 128, MT_POSSESSED);
+    P_SetTarget(&mo->lastenemy, imp);
+    EXPECT_EQ(P_LookForPlayers(mo, true) != 0, c.back);
+    EXPECT_EQ(mo->target, c.back ? imp : nullptr);
+    EXPECT_EQ(mo->lastenemy, c.back ? nullptr : imp);
+  }
+}
+
+TEST_F(RetalvRules, RememberingMonstersLookAtEveryPlayer)
+{
+  // Players 1 and 2 are dead, player 3 alive in sight. The look starts at
+  // slot 0: after two players looked at, a monster that does not remember
+  // gives up; one that does goes on to player 3, and does not hold on to
+  // it beyond the usual threshold.
+  struct {
+    const char *name;
+    int version, remember;
+    bool found;
+  } cases[] = {
+    {"version 203, remembering", 203, 1, true},
+    {"version 203, not remembering", 203, 0, false},
+    {"version 199, remembering", 199, 1, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    load(vornfix::single_room());
+    rules(false, c.version);
+    monsters_remember = c.remember;
+    add_player(0, 200, 40, 0);
+    add_player(1, 200, 90, 0);
+    mobj_t *live = add_player(2, 200, 200, 100);
+    mobj_t *mo = spawn(64, 128, MT_POSSESSED);
+    mo->lastlook = 0;
+    EXPECT_EQ(P_LookForPlayers(mo, true) != 0, c.found);
+    EXPECT_EQ(mo->target, c.found ? live : nullptr);
+    EXPECT_EQ(mo->threshold, 0);
+  }
+}
+
+TEST_F(RetalvRules, RaisedMonsterKeepsItsMemory)
+{
+  load(vornfix::single_room());
+  rules(false);
+  mobj_t *imp = spawn(60, 60, MT_TROOP);
+  mobj_t *corpse = spawn(140, 128, MT_POSSESSED);
+  make_corpse(corpse);
+  P_SetTarget(&corpse->lastenemy, imp);
+  mobj_t *vile = spawn(100, 128, MT_VILE);
+  vile->movedir = DI_EAST;
+  A_VileChase(vile);
+  ASSERT_EQ(corpse->health, corpse->info->spawnhealth);
+  EXPECT_EQ(corpse->lastenemy, imp);
+}
+
+TEST_F(RetalvRules, VileFireStartsAtItsTarget)
+{
+  // The target is out of the arch-vile's sight behind the closed door, so
+  // the fire stays where it was spawned: at the target's x and y, in old
+  // demos too.
+  for (int version : {203, 199}) {
+    SCOPED_TRACE(version);
+    load(vornfix::door_rooms());
+    rules(false, version);
+    mobj_t *vile = spawn(64, 128, MT_VILE);
+    mobj_t *victim = spawn(400, 100, MT_POSSESSED);
+    P_SetTarget(&vile->target, victim);
+    A_VileTarget(vile);
+    mobj_t *fire = vile->tracer;
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->x, 400 * U);
+    EXPECT_EQ(fire->y, 100 * U);
+  }
+}
+
+TEST_F(RetalvRules, MeleeAttackLeavesNoFightingMark)
+{
+  // A demon (melee only) next to the player bites; nothing marks it as
+  // having fought.
+  load(vornfix::single_room(), true);
+  rules(false);
+  mobj_t *pmo = players[0].mo;
+  ASSERT_TRUE(P_TeleportMove(pmo, 140 * U, 128 * U, false));
+  mobj_t *demon = spawn(100, 128, MT_SERGEANT);
+  ASSERT_EQ(demon->info->missilestate, S_NULL);
+  P_SetTarget(&demon->target, pmo);
+  A_Chase(demon);
+  EXPECT_EQ(demon->state - states, demon->info->meleestate);
+  EXPECT_FALSE(demon->flags & MF_JUSTHIT);
+}
+
+TEST_F(RetalvRules, ChasingMonsterWalksOnWithItsTargetInSight)
+{
+  // A demon far from the player it chases, its threshold run out: it
+  // steps on, whatever the settings of the newer target rules say.
+  load(vornfix::single_room(), true);
+  rules(false);
+  monster_infighting = 0;
+  mobj_t *pmo = players[0].mo;
+  ASSERT_TRUE(P_TeleportMove(pmo, 220 * U, 128 * U, false));
+  mobj_t *demon = spawn(40, 128, MT_SERGEANT);
+  P_SetTarget(&demon->target, pmo);
+  demon->threshold = 0;
+  demon->movedir = DI_EAST;
+  demon->movecount = 5;
+  A_Chase(demon);
+  EXPECT_EQ(demon->movecount, 4);
+  EXPECT_EQ(demon->x, 40 * U + demon->info->speed * FRACUNIT);
+}
+
+TEST_F(RetalvRules, MonsterStepOnIceIsAPlainStep)
+{
+  // Ice under a monster, with every friction setting on: its step is its
+  // speed and leaves no momentum.
+  load(vornfix::single_room());
+  rules(false);
+  variable_friction = 1;
+  monster_friction = 1;
+  sectors[0].special |= 0x100;
+  sectors[0].friction = 0xf900;
+  sectors[0].movefactor = 0x800;
+  mobj_t *mo = spawn(100, 128, MT_POSSESSED);
+  mo->movedir = DI_EAST;
+  EXPECT_TRUE(P_Move(mo, 0));
+  EXPECT_EQ(mo->x, 100 * U + mo->info->speed * FRACUNIT);
+  EXPECT_EQ(mo->momx, 0);
+}
+
+TEST_F(RetalvRules, MonsterStepsOffALiftWithoutAThought)
+{
+  // Room 1 is a lift (its tag names a lift switch, special 62); the
+  // monster and the player it chases stand on it. A step west off the
+  // lift is just a step: no draw, and the direction stays.
+  load(tagged_line_rooms(62), true);
+  rules(false);
+  mobj_t *pmo = players[0].mo;
+  ASSERT_TRUE(P_TeleportMove(pmo, 400 * U, 128 * U, false));
+  mobj_t *mo = spawn(262, 128, MT_POSSESSED);
+  ASSERT_EQ(mo->subsector->sector, &sectors[1]);
+  P_SetTarget(&mo->target, pmo);
+  mo->movedir = DI_WEST;
+  rng_t before = rng;
+  EXPECT_TRUE(P_MoveCarefully(mo));
+  EXPECT_EQ(mo->subsector->sector, &sectors[0]);
+  EXPECT_EQ(mo->movedir, DI_WEST);
+  EXPECT_TRUE(same_rng(rng, before));
+}
+
+TEST_F(RetalvRules, FarTargetIsOutOfMeleeRange)
+{
+  // 59980 units apart along x: the 32-bit difference of the positions
+  // wraps to 5556 units, far beyond a bite; a distance summed in 64 bits
+  // and wrapped after would come out negative.
+  vornfix::MapBuilder b;
+  b.rect(-30000, 0, 30000, 256);
+  b.thing(0, 128, 1);
+  load(b.build());
+  rules(false);
+  mobj_t *demon = spawn(-29990, 128, MT_SERGEANT);
+  mobj_t *victim = spawn(29990, 128, MT_POSSESSED);
+  P_SetTarget(&demon->target, victim);
+  EXPECT_FALSE(P_CheckMeleeRange(demon));
+}
+
+TEST_F(RetalvRules, NewDirectionWithoutATargetStopsTheGame)
+{
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  load(vornfix::single_room());
+  mobj_t *mo = spawn(100, 128, MT_POSSESSED);
+  EXPECT_DEATH(P_NewChaseDir(mo), "P_NewChaseDir: called with no target");
+}
+
+TEST_F(RetalvRules, SectorTallerThanHalfTheRangeHoldsItsObjects)
+{
+  // A room 40000 units tall: its opening overflows 32-bit fixed point, yet
+  // a monster moves in it and fits.
+  vornfix::SectorDef tall;
+  tall.floor = -20000;
+  tall.ceiling = 20000;
+  load(vornfix::single_room(256, 256, tall));
+  rules(false);
+  mobj_t *mo = spawn(100, 128, MT_POSSESSED);
+  EXPECT_TRUE(P_TryMove(mo, 108 * U, 128 * U, false));
+  EXPECT_TRUE(P_ThingHeightClip(mo));
+  EXPECT_EQ(mo->z, -20000 * U);
+}
+
+TEST_F(RetalvRules, MonsterWalksOffASteepStepWithMonkeysOn)
+{
+  // From the 40-unit ledge wholly onto the floor below: allowed, even with
+  // the setting for climbing monsters on.
+  load(vornfix::ledge_rooms(40));
+  rules(false);
+  monkeys = 1;
+  mobj_t *mo = spawn(230, 128, MT_POSSESSED);
+  ASSERT_EQ(mo->floorz, 40 * U);
+  EXPECT_TRUE(P_TryMove(mo, 300 * U, 128 * U, false));
+  EXPECT_EQ(mo->floorz, 0);
+}
+
+TEST_F(RetalvRules, PlayerStuckInAWallStaysStuck)
+{
+  // The player's box overlaps the east wall by 6 units; a move 2 units
+  // back into the room still touches the wall and is refused.
+  load(vornfix::single_room(), true);
+  rules(false);
+  mobj_t *pmo = players[0].mo;
+  fixed_t x = 256 * U - pmo->radius + 6 * U;
+  ASSERT_TRUE(P_TeleportMove(pmo, x, 128 * U, false));
+  EXPECT_FALSE(P_TryMove(pmo, x - 2 * U, 128 * U, false));
+  EXPECT_EQ(pmo->x, x);
+}
+
+TEST_F(RetalvRules, NoMomentumCheatStopsThePlayerAtOnce)
+{
+  load(vornfix::single_room(), true);
+  rules(false);
+  mobj_t *pmo = players[0].mo;
+  players[0].cheats |= CF_NOMOMENTUM;
+  fixed_t x = pmo->x;
+  pmo->momx = 5 * U;
+  P_XYMovement(pmo);
+  EXPECT_EQ(pmo->x, x + 5 * U);
+  EXPECT_EQ(pmo->momx, 0);
+}
+
+TEST_F(RetalvRules, BarrelOnIceStopsAtAWall)
+{
+  // A barrel sliding east on ice into the wall: it stops, it is not thrown
+  // back.
+  load(vornfix::single_room());
+  rules(false);
+  variable_friction = 1;
+  sectors[0].special |= 0x100;
+  sectors[0].friction = 0xf900;
+  sectors[0].movefactor = 0x800;
+  mobj_t *mo = spawn(244, 128, MT_BARREL);
+  mo->momx = 8 * U;
+  P_XYMovement(mo);
+  EXPECT_EQ(mo->momx, 0);
+  EXPECT_EQ(mo->momy, 0);
+  EXPECT_EQ(mo->x, 244 * U);
 }
 
 }  // namespace
