@@ -4,8 +4,8 @@
 // crushers, exits for dead players, teleport kills, non-solid movers, the
 // ice bounce and the blockmap line walk; the first engine's looks, chases,
 // steps and directions, raised monsters' memory, the arch-vile's fire,
-// tall sectors, steep steps, stuck players, the no-momentum cheat and
-// objects on ice against walls.
+// tall sectors, the first engine's sector check, steep steps, stuck
+// players, the no-momentum cheat and objects on ice against walls.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -758,6 +758,15 @@ TEST_F(RetalvRules, BossCubeTelefragsOnMap30Only)
 
 namespace {
 
+// Ice under the sector, with the friction specials on.
+void make_ice(sector_t *sec)
+{
+  variable_friction = 1;
+  sec->special |= 0x100;
+  sec->friction = 0xf900;
+  sec->movefactor = 0x800;
+}
+
 // Puts player `slot` in the game with a body of its own at (x, y).
 mobj_t *add_player(int slot, int x, int y, int health)
 {
@@ -912,11 +921,8 @@ TEST_F(RetalvRules, MonsterStepOnIceIsAPlainStep)
   // speed and leaves no momentum.
   load(vornfix::single_room());
   rules(false);
-  variable_friction = 1;
+  make_ice(&sectors[0]);
   monster_friction = 1;
-  sectors[0].special |= 0x100;
-  sectors[0].friction = 0xf900;
-  sectors[0].movefactor = 0x800;
   mobj_t *mo = spawn(100, 128, MT_POSSESSED);
   mo->movedir = DI_EAST;
   EXPECT_TRUE(P_Move(mo, 0));
@@ -983,6 +989,39 @@ TEST_F(RetalvRules, SectorTallerThanHalfTheRangeHoldsItsObjects)
   EXPECT_EQ(mo->z, -20000 * U);
 }
 
+TEST_F(RetalvRules, FirstEngineSectorCheckReachesTheNextRoom)
+{
+  // A dead monster stands in the room next door, under a ceiling lower
+  // than it. Re-fitting after the first room's floor moved, the first
+  // engine's demos walk the blockmap cells around that room, which hold
+  // the body too, so it is crushed to gibs; later versions walk only the
+  // objects touching the room.
+  struct {
+    const char *name;
+    int version;
+    bool gibbed;
+  } cases[] = {
+    {"version 199: the blockmap around the room", 199, true},
+    {"version 200: the objects touching it", 200, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vornfix::MapBuilder b;
+    b.rect(0, 0, 256, 256);
+    vornfix::SectorDef low;
+    low.ceiling = 40;
+    b.rect(256, 0, 512, 256, low);
+    b.thing(128, 128, 1);
+    load(b.build());
+    rules(false, c.version);
+    mobj_t *body = spawn(300, 128, MT_POSSESSED);
+    ASSERT_EQ(body->subsector->sector, &sectors[1]);
+    body->health = 0;
+    P_CheckSector(&sectors[0], false);
+    EXPECT_EQ(body->state == &states[S_GIBS], c.gibbed);
+  }
+}
+
 TEST_F(RetalvRules, MonsterWalksOffASteepStepWithMonkeysOn)
 {
   // From the 40-unit ledge wholly onto the floor below: allowed, even with
@@ -1028,10 +1067,7 @@ TEST_F(RetalvRules, BarrelOnIceStopsAtAWall)
   // back.
   load(vornfix::single_room());
   rules(false);
-  variable_friction = 1;
-  sectors[0].special |= 0x100;
-  sectors[0].friction = 0xf900;
-  sectors[0].movefactor = 0x800;
+  make_ice(&sectors[0]);
   mobj_t *mo = spawn(244, 128, MT_BARREL);
   mo->momx = 8 * U;
   P_XYMovement(mo);
