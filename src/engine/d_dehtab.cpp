@@ -1,10 +1,13 @@
 // The table blocks of a patch: Thing, Frame, Pointer, Sound and [CODEPTR],
-// with the field, flag and code-pointer name tables they read.
+// with the field, flag and code-pointer name tables they read. The names
+// only some programs have come from d_dehrows.h; a state's fields are
+// stored in whatever width the program's state_t gives them.
 
 #include <string.h>
 #include <strings.h>
 
 #include <d_deh.h>
+#include <d_dehrows.h>
 #include <info.h>
 #include <p_action.h>
 #include <r_things.h>
@@ -64,13 +67,17 @@ static const deh_flag_t deh_mobjflags[] = {
   {"CORPSE",       0x00100000}, {"INFLOAT",      0x00200000},
   {"COUNTKILL",    0x00400000}, {"COUNTITEM",    0x00800000},
   {"SKULLFLY",     0x01000000}, {"NOTDMATCH",    0x02000000},
-  {"TRANSLATION",  0x04000000}, {"TRANSLATION1", 0x04000000},
-  {"TRANSLATION2", 0x08000000}, {"UNUSED1",      0x08000000},
+  {"TRANSLATION",  0x04000000},
+  DEH_FLAG_TRANSLATION_ROWS
+  {"UNUSED1",      0x08000000},
   {"UNUSED2",      0x10000000}, {"UNUSED3",      0x20000000},
-  {"UNUSED4",      0x40000000}, {"TOUCHY",       0x10000000},
-  {"BOUNCES",      0x20000000}, {"FRIEND",       0x40000000},
+  {"UNUSED4",      0x40000000},
+  DEH_FLAG_FEATURE_ROWS
   {"TRANSLUCENT",  0x80000000},
 };
+
+static_assert(sizeof deh_mobjflags / sizeof deh_mobjflags[0] == DEH_NUMFLAGNAMES,
+              "the program's flag names");
 
 // Action routines by name, for [CODEPTR] and the log of Pointer blocks;
 // the last row, NULL, stands for no action.
@@ -117,15 +124,13 @@ static const deh_bexptr deh_bexptrs[] = {
   {A_BrainDie,      "A_BrainDie"},      {A_BrainAwake,    "A_BrainAwake"},
   {A_BrainSpit,     "A_BrainSpit"},     {A_SpawnSound,    "A_SpawnSound"},
   {A_SpawnFly,      "A_SpawnFly"},      {A_BrainExplode,  "A_BrainExplode"},
-  {A_Detonate,      "A_Detonate"},      {A_Mushroom,      "A_Mushroom"},
-  {A_Die,           "A_Die"},           {A_Spawn,         "A_Spawn"},
-  {A_Turn,          "A_Turn"},          {A_Face,          "A_Face"},
-  {A_Scratch,       "A_Scratch"},       {A_PlaySound,     "A_PlaySound"},
-  {A_RandomJump,    "A_RandomJump"},    {A_LineEffect,    "A_LineEffect"},
+  DEH_BEXPTR_FEATURE_ROWS
   {nullptr,         "A_NULL"},
 };
 
 #define NUMBEXPTRS ((int)(sizeof deh_bexptrs / sizeof deh_bexptrs[0]))
+
+static_assert(NUMBEXPTRS == DEH_NUMBEXPTRS, "the program's code pointers and the terminating row");
 
 // The action routine of every state as the program was built: Pointer
 // blocks copy from here, so a patch that swaps two states' pointers swaps
@@ -207,7 +212,7 @@ void deh_procThing(DEHFILE *fpin, FILE *fpout, char *line)
 // how many frames a sprite has is known only once the sprites are loaded,
 // after every patch.
 static boolean frame_patched[NUMSTATES];
-static int32_t frame_before[NUMSTATES];
+static decltype(state_t::frame) frame_before[NUMSTATES];
 
 void deh_CheckSpriteFrames(void)
 {
@@ -219,10 +224,10 @@ void deh_CheckSpriteFrames(void)
     // a sprite without frames in the WADs is reported where it is drawn
     if ((unsigned)st->sprite >= (unsigned)numsprites || !sprites[st->sprite].numframes)
       continue;
-    int numframes = sprites[st->sprite].numframes, frame = st->frame & FF_FRAMEMASK;
+    int numframes = sprites[st->sprite].numframes, frame = (int)(st->frame & FF_FRAMEMASK);
     if (frame < numframes)
       continue;
-    int32_t back = frame_before[i];
+    decltype(state_t::frame) back = frame_before[i];
     if ((back & FF_FRAMEMASK) >= numframes)
       back &= FF_FULLBRIGHT;   // the patch changed the sprite too: its first frame
     printf("Warning: the patch gives frame %d frame letter %d, past the %d frames of sprite %s; "
@@ -262,12 +267,12 @@ void deh_procFrame(DEHFILE *fpin, FILE *fpout, char *line)
           frame_patched[indexnum] = true;
           frame_before[indexnum] = st->frame;
         }
-        st->frame = (int32_t)value;
+        st->frame = (decltype(st->frame))value;
       }
     } else if (!strcasecmp(key, "Duration")) {
       deh_log(fpout, " - tics = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_INT))
-        st->tics = (int32_t)value;
+        st->tics = (decltype(st->tics))value;
     } else if (!strcasecmp(key, "Next frame")) {
       deh_log(fpout, " - nextstate = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_STATE))
@@ -275,11 +280,11 @@ void deh_procFrame(DEHFILE *fpin, FILE *fpout, char *line)
     } else if (!strcasecmp(key, "Unknown 1")) {
       deh_log(fpout, " - misc1 = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_INT))
-        st->misc1 = (int32_t)value;
+        st->misc1 = (decltype(st->misc1))value;
     } else if (!strcasecmp(key, "Unknown 2")) {
       deh_log(fpout, " - misc2 = %lld\n", value);
       if (deh_checkvalue(fpout, key, value, DV_INT))
-        st->misc2 = (int32_t)value;
+        st->misc2 = (decltype(st->misc2))value;
     } else if (!strcasecmp(key, "Codep Frame")) {
       deh_log(fpout, " - codep, should not be set in Frame section!\n");
     } else {

@@ -483,7 +483,7 @@ void M_SaveDefaults(void)
 // ---------------------------------------------------------------------------
 // The OPTIONS lump
 
-void M_LoadOptions(void)
+void M_ParseOptionsLump(void)
 {
   int lump = W_CheckNumForName("OPTIONS", ns_global);
   if (lump >= 0) {
@@ -506,6 +506,4 @@ void M_LoadOptions(void)
     if (data)
       Z_ChangeTag((void *)data, PU_CACHE);
   }
-  M_ResetTranslucency();
-  M_ResetMenu();
 }

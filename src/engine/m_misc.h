@@ -157,7 +157,12 @@ void       M_ChooseDefaultFile(void);
 // After "-cdrom": reports the CD-ROM configuration and where it is kept.
 void       M_CdromDefaults(void);
 void       M_SaveDefaults(void);
+// Applies the OPTIONS lump, then refreshes what its settings feed (which
+// differs by program).
 void       M_LoadOptions(void);
+// Gives each line of the OPTIONS lump, when there is one, to M_ParseOption
+// as a setting a data file made.
+void       M_ParseOptionsLump(void);
 default_t *M_LookupDefault(const char *name);
 int        M_ParseOption(const char *line, int wad);
 unsigned   default_hash(const char *name);

@@ -59,21 +59,6 @@ static bool ends_with_nocase(const char *s, const char *suffix)
   return n >= m && !strcasecmp(s + n - m, suffix);
 }
 
-void NormalizeSlashes(char *path)
-{
-  char *out = path;
-  for (const char *in = path; *in; in++) {
-    char c = *in == '\\' ? '/' : *in;
-    if (c == '/' && out > path && out[-1] == '/')
-      continue;
-    *out++ = c;
-  }
-  // A lone "/" is the root, not a trailing separator.
-  while (out > path + 1 && out[-1] == '/')
-    out--;
-  *out = 0;
-}
-
 char *AddDefaultExtension(char *path, const char *ext)
 {
   for (char *p = path + strlen(path); p-- > path && *p != '/' && *p != '\\';)
@@ -115,10 +100,10 @@ static bool read_at(int handle, void *dest, size_t n, off_t offset)
   return true;
 }
 
-// Opens a data file for reading. Only a regular file is one: a directory,
-// a FIFO or a device is refused by name, since its length says nothing
-// about what can be read from it and reading it may never end.
-static int open_regular(const char *path)
+// Only a regular file is a data file: a directory, a FIFO or a device is
+// refused by name, since its length says nothing about what can be read
+// from it and reading it may never end.
+int W_OpenFile(const char *path)
 {
   int handle = M_OpenRegular(path);
   if (handle == M_NOTREGULAR)
@@ -134,34 +119,14 @@ static void grow_directory(int extra, const char *filename)
                                      PU_STATIC, (void **)&lumpinfo);
 }
 
-void W_AddFile(const char *name, int source)
+void W_AddHandle(int handle, const char *fname, int source)
 {
-  std::string filename(name);
-  filename.resize(strlen(name) + 5);  // room for an extension
-  AddDefaultExtension(filename.data(), ".wad");
-  NormalizeSlashes(filename.data());
-  filename.resize(strlen(filename.c_str()));
-
-  int handle = open_regular(filename.c_str());
-  if (handle == -1) {
-    // A demo named on the command line that is no file is a lump instead.
-    if (strlen(name) > 4 && ends_with_nocase(name, ".lmp"))
-      return;
-    filename.assign(name);
-    filename.resize(strlen(name) + 5);
-    AddDefaultExtension(filename.data(), ".lmp");
-    NormalizeSlashes(filename.data());
-    filename.resize(strlen(filename.c_str()));
-    if ((handle = open_regular(filename.c_str())) == -1)
-      I_Error("Error: couldn't open %s\n", name);
-  }
   open_handles.push_back(handle);
 
-  printf(" adding %s\n", filename.c_str());
+  printf(" adding %s\n", fname);
   int filelength = W_FileLength(handle);
-  const char *fname = filename.c_str();
 
-  if (filename.size() < 5 || !ends_with_nocase(fname, ".wad")) {
+  if (strlen(fname) < 5 || !ends_with_nocase(fname, ".wad")) {
     // A single file is one lump, named after the file.
     grow_directory(1, fname);
     lumpinfo_t *lump = &lumpinfo[numlumps++];

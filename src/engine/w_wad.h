@@ -53,7 +53,15 @@ extern const int num_predefined_lumps;
 // Builds the directory: the built-in lumps, then every file of the
 // null-ended list; sources[i] (when given) says where file i was named.
 void W_InitMultipleFiles(char *const *filenames, const int *sources = nullptr);
+// Adds one named file (which name is opened differs by program).
 void W_AddFile(const char *name, int source = 0);
+// Opens a data file read-only: the handle, or -1 when it cannot be opened;
+// a name that is no regular file is fatal.
+int W_OpenFile(const char *path);
+// Adds the lumps of the file open as handle, named fname: a ".wad" file's
+// directory (header and every extent checked against the file), any other
+// file as one lump named after it.
+void W_AddHandle(int handle, const char *fname, int source);
 
 int W_CheckNumForName(const char *name, int li_namespace = ns_global);
 int W_GetNumForName(const char *name);
