@@ -12,7 +12,9 @@
 #include <string>
 
 #include <d_deh.h>
+#include <d_items.h>
 #include <info.h>
+#include <p_inter.h>
 #include <p_action.h>
 #include <sounds.h>
 #include "patch_fixture.h"
@@ -135,4 +137,47 @@ TEST_F(RetalvDehTest, CodePointerNamesAreTheTalvLines)
   }
   std::string log = Apply("[CODEPTR]\nFRAME 968 = Look\n");
   EXPECT_TRUE(Has(log, "Bad pointer number 968 of 968\n")) << log;
+}
+
+// Block numbers are read in 64 bits and printed in full: a number past 32
+// bits names no row (read as an int it would wrap onto row 0 or 1) and
+// changes nothing; the rows themselves take their values as before.
+TEST_F(RetalvDehTest, BlockNumbersPast32BitsNameNoRow)
+{
+  struct {
+    const char *patch;
+    const char *logged;
+  } cases[] = {
+    {"Ammo 4294967296\nMax ammo = 77\n",     "Processing Ammo at index 4294967296: Ammo\n"
+                                              "Bad ammo number 4294967296 of 4\n"},
+    {"Ammo 4294967297\nPer ammo = 9\n",      "Bad ammo number 4294967297 of 4\n"},
+    {"Ammo -4294967296\nMax ammo = 77\n",    "Bad ammo number -4294967296 of 4\n"},
+    {"Weapon 4294967297\nAmmo type = 2\n",   "Processing Weapon at index 4294967297: Weapon\n"
+                                              "Bad weapon number 4294967297 of 9\n"},
+    {"Weapon 8589934592\nSelect frame = 1\n", "Bad weapon number 8589934592 of 9\n"},
+    {"Frame 4294967296\nDuration = 3\n",     "Bad frame number 4294967296 of 968\n"},
+    {"Sound 4294967297\nValue = 3\n",        "Bad sound number 4294967297 of 109\n"},
+    {"Pointer 0 (Frame 4294967297)\nCodep Frame = 5\n", "Bad pointer number 4294967297 of 968\n"},
+  };
+  for (const auto &c : cases) {
+    int maxammo0 = maxammo[0], clipammo1 = clipammo[1];
+    weaponinfo_t weapon0 = weaponinfo[0], weapon1 = weaponinfo[1];
+    state_t state0 = states[0], state1 = states[1];
+    int priority1 = S_sfx[1].priority;
+    std::string log = Apply(c.patch);
+    EXPECT_TRUE(Has(log, c.logged)) << c.patch << "\n" << log;
+    EXPECT_EQ(maxammo[0], maxammo0) << c.patch;
+    EXPECT_EQ(clipammo[1], clipammo1) << c.patch;
+    EXPECT_EQ(weaponinfo[0].downstate, weapon0.downstate) << c.patch;
+    EXPECT_EQ(weaponinfo[1].ammo, weapon1.ammo) << c.patch;
+    EXPECT_EQ(states[0].tics, state0.tics) << c.patch;
+    EXPECT_TRUE(states[1].action == state1.action) << c.patch;
+    EXPECT_EQ(S_sfx[1].priority, priority1) << c.patch;
+  }
+
+  std::string log = Apply("Ammo 3\nMax ammo = 77\nPer ammo = 2\n\nWeapon 8\nAmmo type = 5\n");
+  EXPECT_TRUE(Has(log, "Processing Ammo at index 3: Ammo\n")) << log;
+  EXPECT_EQ(maxammo[3], 77);
+  EXPECT_EQ(clipammo[3], 2);
+  EXPECT_EQ(weaponinfo[8].ammo, am_noammo);
 }

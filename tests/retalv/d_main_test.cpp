@@ -343,3 +343,70 @@ TEST(RetalvStartup, RunsAndExitsInOrder)
     EXPECT_EQ(Settings(ReadText(exedir + "/retalv.cfg")), 179) << "settings written beside the program";
   }
 }
+
+// "-cdrom" as a user sees it: the CD-ROM line before the settings, the
+// directory c:/vorndata made where it can be (here below a "c:" folder of
+// the working directory; without one nothing is made and the run goes on),
+// savegames named there, and the settings still read and written beside
+// the program. "-save" names the savegame folder with its slashes made
+// plain; "-cdrom" takes the place of both.
+TEST(RetalvStartup, CdromAndSaveNameWhereGamesAreKept)
+{
+  struct {
+    const char *what;
+    bool drive;                      // the working directory has a "c:" folder
+    std::vector<std::string> extra;  // after the IWAD; "@" stands for the run's directory
+    std::string savefile;            // "@" likewise
+  } cases[] = {
+    {"-cdrom with a drive folder", true, {"-cdrom"}, "c:/vorndata/retalv_sav3.dsg"},
+    {"-cdrom without one", false, {"-cdrom"}, "c:/vorndata/retalv_sav3.dsg"},
+    {"-cdrom over -save", true, {"-save", "@/saves", "-cdrom"}, "c:/vorndata/retalv_sav3.dsg"},
+    {"-save with a trailing slash", false, {"-save", "@/saves/"}, "@/saves/retalv_sav3.dsg"},
+    {"no option", false, {}, "./retalv_sav3.dsg"},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    program_run_t run;
+    run.dir = MakeTempDir("retalv-cdrom");
+    std::string exedir = MakeTempDir("retalv-cdrom-exe");
+    run.program = CopyProgram(exedir);
+    run.env = {"-VORNWADDIR", "HOME=" + MakeTempDir("retalv-home")};
+    auto here = [&](std::string s) {
+      if (s[0] == '@')
+        s = run.dir + s.substr(1);
+      return s;
+    };
+    std::string iwad = run.dir + "/fixture.wad";
+    minimal_iwad(MODE_COMMERCIAL).write(iwad);
+    if (c.drive)
+      mkdir((run.dir + "/c:").c_str(), 0755);
+    mkdir((run.dir + "/saves").c_str(), 0755);
+    run.args = {"-iwad", iwad, "-nosound", "-nodraw"};
+    for (auto &e : c.extra)
+      run.args.push_back(here(e));
+    run.args.insert(run.args.end(), {"-loadgame", "3"});
+    run.term_after = "Could not read savegame";
+    run.term_again_after_file = exedir + "/retalv.cfg";
+    run.term_delay = 1.0;
+    program_result_t r = RunProgram(run);
+
+    EXPECT_FALSE(r.timed_out) << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    bool cdrom = c.savefile.rfind("c:", 0) == 0;
+    std::vector<std::string> lines = {"Built on",
+                                      "M_LoadDefaults: Load system defaults.\n"
+                                      "default file: " + exedir + "/retalv.cfg\n",
+                                      "Could not read savegame " + here(c.savefile) + ": No such file"};
+    if (cdrom)
+      lines.insert(lines.begin() + 1, "CD-ROM Version: default.cfg from c:\\vorndata\n");
+    else
+      EXPECT_FALSE(r.has("CD-ROM")) << r.output;
+    std::string missing;
+    EXPECT_TRUE(InOrder(r.output, lines, &missing))
+        << "missing or out of order: \"" << missing << "\" in:\n" << r.output;
+    struct stat st;
+    EXPECT_EQ(stat((run.dir + "/c:/vorndata").c_str(), &st) == 0 && S_ISDIR(st.st_mode), cdrom && c.drive);
+    EXPECT_NE(stat((run.dir + "/c:/vorndata/retalv.cfg").c_str(), &st), 0) << "the settings stay beside the program";
+    EXPECT_EQ(Settings(ReadText(exedir + "/retalv.cfg")), 179);
+  }
+}

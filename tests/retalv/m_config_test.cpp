@@ -17,11 +17,15 @@
 #include <g_game.h>
 #include <m_argv.h>
 #include <m_defaults.h>
+#include <m_menu.h>
 #include <m_misc.h>
 #include <m_setup.h>
+#include <r_data.h>
 #include <s_sound.h>
 #include <v_video.h>
+#include <w_wad.h>
 #include "program_run.h"
+#include "vornfix.h"
 #include <vornstat.h>
 #include <z_zone.h>
 #include "config_fixture.h"
@@ -360,4 +364,37 @@ TEST_F(RetalvConfigTest, SetupScreensShowExactlyTheirSettings)
   ASSERT_NE(forward, nullptr);
   EXPECT_EQ(use->m_mouse, &mouseb_forward);
   EXPECT_EQ(forward->m_mouse, &mouseb_forward);
+}
+
+// The OPTIONS lump of a new game sets the settings a data file may set;
+// the translucency map stays the one start-up built, even when the lump
+// turns translucency on and a data file holds a map of its own.
+TEST(RetalvOptionsLump, SetsItsSettingsAndKeepsTheTranslucencyMap)
+{
+  std::string dir = MakeTempDir("retalv-options");
+  vornfix::Wad w;
+  w.add_text("OPTIONS", "translucency 1\ntraditional_menu 1\ntran_filter_pct 40\nusegamma 4\n");
+  w.add("TRANMAP", vornfix::Bytes(256 * 256, 5));
+  std::string name = dir + "/opts.wad";
+  w.write(name);
+  char *files[] = {name.data(), nullptr};
+  testing::internal::CaptureStdout();
+  W_InitMultipleFiles(files);
+  testing::internal::GetCapturedStdout();
+
+  general_translucency = 0;
+  traditional_menu = 0;
+  tran_filter_pct = 66;
+  usegamma = 2;
+  byte before[1] = {0};
+  main_tranmap = before;
+  testing::internal::CaptureStdout();
+  M_LoadOptions();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(general_translucency, 1);
+  EXPECT_EQ(traditional_menu, 1);
+  EXPECT_EQ(tran_filter_pct, 40);
+  EXPECT_EQ(usegamma, 2) << "not a setting a data file may set";
+  EXPECT_EQ(main_tranmap, before) << "the map is not built again";
+  main_tranmap = nullptr;
 }

@@ -43,6 +43,18 @@ int32_t Le32(const std::string &b, size_t at)
                    (uint32_t)(unsigned char)b[at + 2] << 16 | (uint32_t)(unsigned char)b[at + 3] << 24);
 }
 
+// A pattern for the death-test matcher that matches text as it stands.
+std::string Literal(const std::string &text)
+{
+  std::string out;
+  for (char c : text) {
+    if (strchr(".[]{}()\\*+?^$|", c))
+      out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 TEST(RetalvWad, NinetyEightBuiltInLumpsEndWithTheEndScreen)
@@ -146,4 +158,118 @@ TEST(RetalvWad, NoEndScreenBeforeTheDataFilesOpen)
   size_t at = r.find("IWAD not found");
   ASSERT_NE(at, std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("IWAD not found", at + 1), std::string::npos) << "the message once:\n" << r.output;
+}
+
+// A data file is opened by the name start-up stored, as it stands: no
+// extension is added, no slash rewritten, no ".lmp" tried; only a missing
+// demo name ending in ".lmp" is passed over (the demo may be a lump).
+TEST(RetalvWad, FilesOpenByTheNameAsStored)
+{
+  std::string dir = MakeTempDir("retalv-addfile");
+  Wad one;
+  one.add("ONELUMP", Bytes(8, 1));
+  one.write(dir + "/one.wad");
+  one.write(dir + "/back\\slash.wad");   // a backslash is part of the name here
+  std::ofstream(dir + "/story.txt", std::ios::binary) << "twelve bytes";
+  std::ofstream(dir + "/plain.lmp", std::ios::binary) << "demo";
+  mkdir((dir + "/sub").c_str(), 0755);
+  one.write(dir + "/sub/two.wad");
+
+  struct {
+    const char *name;    // under dir
+    const char *lump;    // the lump added, or null when nothing is
+    int size;
+  } cases[] = {
+    {"/one.wad",          "ONELUMP", 8},
+    {"/back\\slash.wad",  "ONELUMP", 8},
+    {"/story.txt",        "STORY",   12},
+    {"/plain.lmp",        "PLAIN",   4},
+    {"/sub//two.wad",     "ONELUMP", 8},   // a run of slashes is a path as it stands
+    {"/missing.lmp",      nullptr,   0},
+    {"/MISSING.LMP",      nullptr,   0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name = dir + c.name;
+    char *files[] = {name.data(), nullptr};
+    int sources[] = {2};
+    testing::internal::CaptureStdout();
+    W_InitMultipleFiles(files, sources);
+    std::string out = testing::internal::GetCapturedStdout();
+    if (!c.lump) {
+      EXPECT_EQ(numlumps, 98);
+      EXPECT_EQ(out, "");
+      continue;
+    }
+    EXPECT_EQ(out, " adding " + name + "\n");
+    int lump = W_CheckNumForName(c.lump);
+    ASSERT_GE(lump, 0);
+    EXPECT_EQ(W_LumpLength(lump), c.size);
+    EXPECT_EQ(lumpinfo[lump].source, 2);
+  }
+}
+
+// A name that opens nothing is fatal with the name as given, even where
+// the name with ".lmp" or ".wad" is a file; a file that is no data file is
+// refused as the shared loader refuses it.
+TEST(RetalvWad, NamesThatOpenNoDataFileAreFatal)
+{
+  std::string dir = MakeTempDir("retalv-addfile-bad");
+  std::ofstream(dir + "/demo.lmp", std::ios::binary) << "demo";
+  Wad one;
+  one.add("ONELUMP", Bytes(8, 1));
+  one.write(dir + "/one.wad");
+  std::ofstream(dir + "/short.wad", std::ios::binary) << "PWAD";
+  std::ofstream(dir + "/other.wad", std::ios::binary) << std::string(12, 'x');
+  mkdir((dir + "/folder.wad").c_str(), 0755);
+
+  struct {
+    const char *name;
+    std::string message;
+  } cases[] = {
+    {"/demo",       "Error: couldn't open " + dir + "/demo\n"},
+    {"/one",        "Error: couldn't open " + dir + "/one\n"},
+    {"/none.wad",   "Error: couldn't open " + dir + "/none.wad\n"},
+    {"/short.wad",  "Wad file " + dir + "/short.wad is too short for its header"},
+    {"/other.wad",  "Wad file " + dir + "/other.wad doesn't have IWAD or PWAD id"},
+    {"/folder.wad", "W_AddFile: " + dir + "/folder.wad is not a regular file"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name = dir + c.name;
+    auto add = [&] {
+      char *files[] = {name.data(), nullptr};
+      W_InitMultipleFiles(files);
+      fprintf(stderr, "opened\n");
+      exit(0);
+    };
+    EXPECT_EXIT(add(), testing::ExitedWithCode(255), Literal(c.message));
+  }
+}
+
+// Backslashes become slashes and one trailing separator goes; runs of
+// slashes stay, and a lone separator is the root.
+TEST(RetalvWad, SlashesKeepTheirRuns)
+{
+  struct {
+    const char *in, *out;
+  } cases[] = {
+    {"",                ""},
+    {"dir",             "dir"},
+    {"dir/",            "dir"},
+    {"dir\\",           "dir"},
+    {"dir//",           "dir/"},
+    {"a\\b\\c.wad",     "a/b/c.wad"},
+    {"a//b",            "a//b"},
+    {"c:\\vorndata\\",  "c:/vorndata"},
+    {"\\\\host\\share", "//host/share"},
+    {"/",               "/"},
+    {"\\",              "/"},
+  };
+  for (const auto &c : cases) {
+    std::string s = c.in;
+    NormalizeSlashes(s.data());
+    EXPECT_STREQ(s.c_str(), c.out) << '"' << c.in << '"';
+  }
+  NormalizeSlashes(nullptr);   // nothing to do, nothing touched
 }
