@@ -190,7 +190,12 @@ TEST_F(EndScreen, OnlyAKeyWithACodeAClickTheWheelOrACloseEndIt)
 // would see it.
 TEST(EndScreenWithoutVideo, TheExitGoesOnWithoutTheScreen)
 {
-  ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "no earlier test may hold video";
+  // An earlier test of the same process may still hold video: let go of
+  // every hold here and take them back at the end, so neither side leaks.
+  int held = 0;
+  for (; SDL_WasInit(SDL_INIT_VIDEO) && held < 64; held++)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
   const char *driver = getenv("SDL_VIDEODRIVER");
   std::string saved = driver ? driver : "";
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
@@ -219,6 +224,8 @@ TEST(EndScreenWithoutVideo, TheExitGoesOnWithoutTheScreen)
     setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_VIDEODRIVER");
+  for (int i = 0; i < held; i++)
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
 }
 
 // The program closed once (SIGTERM is a close request) leaves the level,
